@@ -44,6 +44,11 @@ public:
 
     int TextMargin() const { return FTextMargin; }
 
+    // Colour of the row texts: the palette's window text, inherited from the
+    // parent like the font unless set here.
+    QColor FontColor() const;
+    void setFontColor(const QColor& value);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -1,0 +1,116 @@
+#include "TablePanel.h"
+
+#include "GdiLines.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent) {
+    // Every pixel is painted by paintEvent (the background first), so Qt need
+    // not erase it; a page holds hundreds of these, so no native window and
+    // no layout either.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(80, 81);
+    FFrameColor = QColor(Qt::black);
+    FColor = palette().color(QPalette::Active, QPalette::Base);
+    FTopColor = FColor;
+}
+
+void TTablePanel::setAlignment(TAlignment value) {
+    FAlignment = value;
+    update();
+}
+
+void TTablePanel::setFrameColor(const QColor& value) {
+    FFrameColor = value;
+    update();
+}
+
+void TTablePanel::setFrameLineWidth(int value) {
+    FFrameLineWidth = value;
+    update();
+}
+
+void TTablePanel::setFrameOutlineWidth(int value) {
+    FFrameOutlineWidth = value;
+    update();
+}
+
+void TTablePanel::setRows(const QStringList& value) {
+    FRows = value;
+    update();
+}
+
+void TTablePanel::setRowsCount(int value) {
+    FRowsCount = value;
+    update();
+}
+
+void TTablePanel::setTopColor(const QColor& value) {
+    FTopColor = value;
+    update();
+}
+
+void TTablePanel::setColor(const QColor& value) {
+    FColor = value;
+    update();
+}
+
+QColor TTablePanel::FontColor() const {
+    return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void TTablePanel::setFontColor(const QColor& value) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, value);
+    setPalette(pal);
+}
+
+void TTablePanel::paintEvent(QPaintEvent* event) {
+    const int w = width();
+    const int h = height();
+    const int n = FRowsCount;
+
+    QPainter p(this);
+    p.fillRect(rect(), FColor);
+
+    if (n > 0) {
+        const int r = h / n;
+        // The band stops one column short of the right edge, like the lines.
+        if (w - 1 > 0 && r > 0)
+            p.fillRect(0, 0, w - 1, r, FTopColor);
+
+        p.setFont(font());
+        p.setPen(FontColor());
+        const QFontMetrics fm = p.fontMetrics();
+        const int th = fm.height();
+        const int lastRow = std::min<qsizetype>(n, FRows.size());
+        const QRect dirty = event->rect();
+        for (int i = 0; i < lastRow; ++i) {
+            const QString& text = FRows.at(i);
+            if (text.isEmpty())
+                continue;
+            const int y = i * r + (r - th) / 2;
+            if (y >= dirty.bottom() + 1 || y + th <= dirty.top())
+                continue;
+            const int tw = fm.horizontalAdvance(text);
+            int x = FTextMargin;
+            if (FAlignment == taRightJustify)
+                x = w - tw - FTextMargin;
+            else if (FAlignment == taCenter)
+                x = (w - tw) / 2;
+            p.drawText(QPoint(x, y + fm.ascent()), text);
+        }
+
+        for (int k = 0; k <= n; ++k)
+            for (int j = 0; j < FFrameLineWidth; ++j)
+                gdi::lineTo(p, FFrameColor, QPoint(0, k * r + j), QPoint(w - 1, k * r + j));
+    }
+
+    for (int j = 0; j < FFrameOutlineWidth; ++j) {
+        const QPoint corners[] = {{j, j}, {w - 1 - j, j}, {w - 1 - j, h - 1 - j}, {j, h - 1 - j}};
+        for (int c = 0; c < 4; ++c)
+            gdi::lineTo(p, FFrameColor, corners[c], corners[(c + 1) % 4]);
+    }
+}

@@ -63,10 +63,14 @@ flag_pair "$SRC/flag_gb.xpm" "$SRC/flag_cz.xpm" "$pictures/flag_en_cz.png"
 
 icons=$ROOT/app/icons
 mkdir -p "$icons/imagelist"
-for src in "$SRC"/imagelist/*.xpm; do
-    [ -f "$src" ] || continue
-    name=$(basename "$src" .xpm)
-    xpm_rgba "$src" "$icons/imagelist/$name.png"
+# ImageList icons: an XPM of the same number wins over the SVG, so that a
+# single icon can be hand-tuned pixel by pixel.
+for n in 00 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16; do
+    if [ -f "$SRC/imagelist/$n.xpm" ]; then
+        xpm_rgba "$SRC/imagelist/$n.xpm" "$icons/imagelist/$n.png"
+    else
+        svg_rgba "$SRC/imagelist/$n.svg" 16 "$icons/imagelist/$n.png"
+    fi
 done
 
 if [ -f "$SRC/brevanta.svg" ]; then

@@ -1,0 +1,126 @@
+#include "AboutPage.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QGroupBox>
+#include <QBitmap>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QUrl>
+
+#include <utility>
+
+namespace {
+
+UrlOpener& urlOpener() {
+    static UrlOpener opener;
+    return opener;
+}
+
+QString resourceText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QFont arial(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// The colour of the bottom-left pixel is transparent.
+QPixmap keyedPixmap(const QString& resource) {
+    QPixmap pm(resource);
+    if (!pm.isNull()) {
+        const QImage image = pm.toImage();
+        const QRgb key = image.pixel(0, image.height() - 1);
+        pm.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+    }
+    return pm;
+}
+
+QLabel* picture(QWidget* parent, const QString& resource, QRect rect) {
+    auto* label = new QLabel(parent);
+    label->setPixmap(keyedPixmap(resource));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(rect);
+    return label;
+}
+
+} // namespace
+
+void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
+    auto* box = new QGroupBox(QStringLiteral(" O aplikaci "), this);
+    box->setGeometry(0, 3, 516, 388);
+
+    picture(box, QStringLiteral(":/icons/brevanta-32.png"), QRect(6, 10, 32, 28));
+
+    auto* name = new QLabel(QStringLiteral("Brevanta"), box);
+    name->setFont(arial(19, true));
+    QPalette blue = name->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    name->setPalette(blue);
+    name->move(100, 15);
+    name->adjustSize();
+
+    auto* memo = new QPlainTextEdit(box);
+    memo->setGeometry(6, 45, 495, 316);
+    memo->setReadOnly(true);
+    memo->setFrameShape(QFrame::Box);
+    memo->setFrameShadow(QFrame::Plain);
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setBackgroundRole(QPalette::Button);
+    QPalette memoPalette = memo->palette();
+    memoPalette.setColor(QPalette::Base, memoPalette.color(QPalette::Button));
+    memo->setPalette(memoPalette);
+    memo->setPlainText(resourceText(QStringLiteral(":/text/about.txt")).trimmed());
+    QTextCursor cursor(memo->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+
+    picture(box, QStringLiteral(":/pictures/about_logo.png"), QRect(7, 362, 74, 21));
+
+    Image4 = new TClickLabel(box);
+    Image4->setObjectName(QStringLiteral("Image4"));
+    Image4->setGeometry(170, 365, 16, 16);
+    Image4->setPixmap(keyedPixmap(QStringLiteral(":/pictures/web.png")));
+    Image4->setCursor(Qt::PointingHandCursor);
+
+    AboutLabel = new TClickLabel(kMakerWebAddress, box);
+    AboutLabel->setObjectName(QStringLiteral("AboutLabel"));
+    AboutLabel->setGeometry(200, 365, 121, 16);
+    AboutLabel->setAlignment(Qt::AlignCenter);
+    AboutLabel->setFont(arial(11, true));
+    AboutLabel->setPalette(blue);
+    AboutLabel->setCursor(Qt::PointingHandCursor);
+    AboutLabel->setToolTip(QStringLiteral("Připojit k internetové stránce"));
+}
+
+bool OpenWebAddress(const QString& address) {
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return false;
+    if (urlOpener())
+        urlOpener()(url);
+    else
+        QDesktopServices::openUrl(url);
+    return true;
+}
+
+UrlOpener SetUrlOpener(UrlOpener opener) {
+    return std::exchange(urlOpener(), std::move(opener));
+}

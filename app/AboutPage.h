@@ -1,0 +1,44 @@
+#pragma once
+// Page "0": the About box with the program's description and the maker's web
+// address, which a click on the address or the web icon opens.
+
+#include <QLabel>
+#include <QString>
+#include <functional>
+
+// The maker's web address as shown on the About page.
+inline const QString kMakerWebAddress = QStringLiteral("www.brevanta.cz");
+
+// A label that reports clicks (the web address and the web icon).
+class TClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+class AboutPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit AboutPage(QWidget* parent = nullptr);
+
+    TClickLabel* aboutLabel() const { return AboutLabel; }
+    TClickLabel* webIcon() const { return Image4; }
+
+private:
+    TClickLabel* AboutLabel = nullptr;
+    TClickLabel* Image4 = nullptr;
+};
+
+// Hands an address to the desktop's default handler, but only when it is an
+// http or https address (an address without a scheme is taken as http).
+// Returns whether it was handed over.
+bool OpenWebAddress(const QString& address);
+
+// Tests replace the desktop call; an empty opener restores it.
+using UrlOpener = std::function<void(const QUrl&)>;
+UrlOpener SetUrlOpener(UrlOpener opener);

@@ -1,0 +1,25 @@
+#include "ErrorReport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <utility>
+
+namespace {
+ErrorPresenter& presenter() {
+    static ErrorPresenter p;
+    return p;
+}
+} // namespace
+
+void ReportError(QWidget* parent, const QString& text) {
+    if (presenter()) {
+        presenter()(parent, text);
+        return;
+    }
+    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+}
+
+ErrorPresenter SetErrorPresenter(ErrorPresenter p) {
+    return std::exchange(presenter(), std::move(p));
+}

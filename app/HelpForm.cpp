@@ -1,0 +1,58 @@
+#include "HelpForm.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+QString helpText() {
+    QFile file(QStringLiteral(":/text/help.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+} // namespace
+
+THelpForm::THelpForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("HelpForm"));
+    setWindowTitle(QStringLiteral(" Nápověda"));
+    // The help window uses the desktop's dialog font, mapped to the sans family.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    setFont(font);
+    setFixedSize(382, 333);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("Panel1"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(panel);
+
+    Memo = new QPlainTextEdit(panel);
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setReadOnly(true);
+    Memo->setFrameShape(QFrame::Box);
+    Memo->setFrameShadow(QFrame::Plain);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setPlainText(helpText());
+    auto* inner = new QVBoxLayout(panel);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->addWidget(Memo);
+
+    FormCreate();
+}
+
+void THelpForm::FormCreate() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->geometry();
+    const int frameWidth = frameGeometry().width() > width() ? frameGeometry().width() : width();
+    move(available.left() + available.width() - frameWidth - 5, available.top() + 5);
+}

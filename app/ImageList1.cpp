@@ -1,0 +1,19 @@
+#include "ImageList1.h"
+
+#include "ImageList.h"
+
+#include <QPixmap>
+
+TImageList* CreateImageList1(QObject* parent) {
+    auto* list = new TImageList(QSize(16, 16), parent);
+    list->setObjectName(QStringLiteral("ImageList1"));
+    for (int i = 0; i < kImageList1Count; ++i) {
+        QPixmap pm(QStringLiteral(":/icons/imagelist/%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        if (pm.isNull()) {
+            pm = QPixmap(16, 16);
+            pm.fill(Qt::transparent);
+        }
+        list->add(pm);
+    }
+    return list;
+}

@@ -1,0 +1,497 @@
+#include "MainForm.h"
+
+#include "AboutPage.h"
+#include "ErrorReport.h"
+#include "HelpForm.h"
+#include "ImageList1.h"
+#include "Notebook.h"
+#include "NotesPage.h"
+#include "PopupMenu.h"
+#include "Sheet.h"
+#include "core/ChapterCatalogue.h"
+#include "core/IndexTable.h"
+#include "core/PagePositioning.h"
+#include "core/PopupMenuTable.h"
+#include "core/Topics.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPositionRole = Qt::UserRole;
+constexpr int kMenuRole = Qt::UserRole + 1;
+constexpr int kPageRole = Qt::UserRole + 2;
+
+struct PageSlot {
+    const char* code;
+    const char* sheet; // nullptr for the About and index pages
+    int width, height; // extent of the sheet while its page file is missing
+};
+
+// The notebook's pages in their order; the first is shown on creation.
+constexpr PageSlot kPageSlots[] = {
+    {"10", "ScrollBox1", 714, 943},   {"20", "ScrollBox2", 341, 322},
+    {"30", "ScrollBox3", 472, 1184},  {"40", "ScrollBox4", 453, 836},
+    {"50", "ScrollBox5", 279, 318},   {"51", "ScrollBox51", 781, 1037},
+    {"52", "ScrollBox52", 636, 3547}, {"53", "ScrollBox53", 606, 168},
+    {"54", "ScrollBox54", 391, 2415}, {"55", "ScrollBox55", 797, 2962},
+    {"56", "ScrollBox56", 535, 429},  {"57", "ScrollBox57", 627, 591},
+    {"60", "ScrollBox6", 331, 486},   {"70", "ScrollBox7", 740, 1144},
+    {"80", "ScrollBox8", 511, 603},   {"90", "ScrollBox9", 496, 507},
+    {"100", "ScrollBox10", 181, 1102}, {"0", nullptr, 0, 0},
+    {"1", nullptr, 0, 0},
+};
+
+QFont arialPx(int pixelSize, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QWidget* fixedPanel(const QString& name, QWidget* parent) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const QString& notesPath, QWidget* parent)
+    : QMainWindow(parent), m_notes(notesPath) {
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
+    setFont(arialPx(11));
+    setMinimumSize(620, 480);
+    resize(704, 493);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    ImageList1 = CreateImageList1(this);
+    buildWindow();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() = default;
+
+TPopupMenu* TMainForm::subMenu(int number) const {
+    return number >= 1 && number <= 4 ? SubMenus[number - 1] : nullptr;
+}
+
+// ---------------------------------------------------------------- building
+
+void TMainForm::buildWindow() {
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(19);
+    setStatusBar(StatusBar1);
+
+    auto* panel1 = fixedPanel(QStringLiteral("Panel1"), this);
+    auto* layout = new QVBoxLayout(panel1);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    layout->addWidget(buildTopStrip());
+
+    Splitter1 = new QSplitter(Qt::Horizontal, panel1);
+    Splitter1->setObjectName(QStringLiteral("Splitter1"));
+    Splitter1->setHandleWidth(5);
+    Splitter1->setChildrenCollapsible(false);
+    Splitter1->addWidget(buildContentsPanel());
+    Splitter1->addWidget(buildMainPanel());
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
+    Splitter1->setSizes({150, 1000});
+    layout->addWidget(Splitter1, 1);
+    setCentralWidget(panel1);
+
+    buildPopupMenus();
+    buildPages();
+}
+
+QWidget* TMainForm::buildTopStrip() {
+    PanelTop = fixedPanel(QStringLiteral("PanelTop"), nullptr);
+    PanelTop->setFixedHeight(24);
+    struct ButtonInfo {
+        const char* name;
+        int left;
+        int icon;
+        const char16_t* hint;
+        void (TMainForm::*handler)();
+        QWidget** field;
+    };
+    const ButtonInfo buttons[] = {
+        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick, &HideTopicBtn},
+        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick,
+         &ShowTopicBtn},
+        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick,
+         &TensesButton},
+    };
+    for (const ButtonInfo& b : buttons) {
+        auto* button = new QToolButton(PanelTop);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(b.left, 0, 24, 22);
+        button->setIcon(ImageList1->icon(b.icon));
+        button->setAutoRaise(true);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setToolTip(QString::fromUtf16(b.hint));
+        connect(button, &QToolButton::clicked, this, b.handler);
+        *b.field = button;
+    }
+    return PanelTop;
+}
+
+QWidget* TMainForm::buildContentsPanel() {
+    PanelTopic = fixedPanel(QStringLiteral("PanelTopic"), nullptr);
+    auto* layout = new QVBoxLayout(PanelTopic);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+
+    Topic = new QTreeWidget(PanelTopic);
+    Topic->setObjectName(QStringLiteral("Topic"));
+    Topic->setFixedHeight(245);
+    Topic->setHeaderHidden(true);
+    Topic->setRootIsDecorated(false);
+    Topic->setIndentation(19);
+    Topic->setIconSize(QSize(16, 16));
+    Topic->setFrameShape(QFrame::Box);
+    Topic->setFrameShadow(QFrame::Plain);
+    Topic->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Topic->viewport()->setCursor(Qt::PointingHandCursor);
+    for (const TopicInfo& t : Topics()) {
+        auto* node = new QTreeWidgetItem(Topic, {QString::fromUtf16(t.caption)});
+        QIcon icon;
+        icon.addPixmap(ImageList1->pixmap(t.icon), QIcon::Normal);
+        icon.addPixmap(ImageList1->pixmap(t.selectedIcon), QIcon::Selected);
+        node->setIcon(0, icon);
+    }
+    connect(Topic, &QTreeWidget::itemClicked, this, [this] { TopicClick(); });
+    connect(Topic, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* node) { TopicChange(node); });
+    layout->addWidget(Topic);
+
+    auto* panel8 = fixedPanel(QStringLiteral("Panel8"), PanelTopic);
+    panel8->setFixedHeight(5);
+    layout->addWidget(panel8);
+
+    Chapters = new QListWidget(PanelTopic);
+    Chapters->setObjectName(QStringLiteral("Chapters"));
+    Chapters->setIconSize(QSize(16, 16));
+    Chapters->setFrameShape(QFrame::Box);
+    Chapters->setFrameShadow(QFrame::Plain);
+    Chapters->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Chapters->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Chapters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Chapters->viewport()->setCursor(Qt::PointingHandCursor);
+    connect(Chapters, &QListWidget::itemClicked, this, [this] { ChaptersClick(); });
+    layout->addWidget(Chapters, 1);
+
+    PanelTopic->setMinimumWidth(40);
+    return PanelTopic;
+}
+
+QWidget* TMainForm::buildMainPanel() {
+    auto* panelMain = fixedPanel(QStringLiteral("PanelMain"), nullptr);
+    auto* layout = new QVBoxLayout(panelMain);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    PanelTitle = new QLabel(QStringLiteral("PanelTitle"), panelMain);
+    PanelTitle->setObjectName(QStringLiteral("PanelTitle"));
+    PanelTitle->setFixedHeight(22);
+    PanelTitle->setAlignment(Qt::AlignCenter);
+    PanelTitle->setFont(arialPx(16, true));
+    QPalette blue = PanelTitle->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    PanelTitle->setPalette(blue);
+    layout->addWidget(PanelTitle);
+
+    Pages = new Notebook(panelMain);
+    layout->addWidget(Pages, 1);
+    return panelMain;
+}
+
+void TMainForm::buildPopupMenus() {
+    int number = 0;
+    for (const PopupMenuInfo& info : PopupMenus()) {
+        auto* menu = new TPopupMenu(this);
+        menu->setObjectName(QString::fromLatin1(info.name));
+        for (const PopupItemInfo& item : info.items) {
+            if (!item.name) {
+                menu->addSeparator()->setObjectName(QStringLiteral("N1"));
+                continue;
+            }
+            QAction* action = menu->addAction(ImageList1->icon(item.icon),
+                                              QString::fromUtf16(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setProperty("Tag", item.tag);
+            connect(action, &QAction::triggered, this, [this, action] { SubMenuClick(action); });
+        }
+        SubMenus[number++] = menu;
+    }
+}
+
+void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
+    m_sheets.insert(sheet->objectName(), sheet);
+    if (code == QLatin1String("100")) {
+        auto* page = new NotesPage(sheet);
+        DescMemo = page->descMemo();
+        Pages->addPage(code, page);
+        return;
+    }
+    Pages->addPage(code, sheet);
+    if (code == QLatin1String("52")) {
+        sheet->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(sheet, &QWidget::customContextMenuRequested, this,
+                [this] { ScrollBox52ContextMenu(); });
+    }
+}
+
+void TMainForm::buildPages() {
+    for (const PageSlot& slot : kPageSlots) {
+        const QString code = QString::fromLatin1(slot.code);
+        if (slot.sheet) {
+            addSheetPage(code, new Sheet(QString::fromLatin1(slot.sheet),
+                                         QSize(slot.width, slot.height)));
+        } else if (code == QLatin1String("0")) {
+            auto* about = new AboutPage;
+            AboutLabel = about->aboutLabel();
+            connect(about->aboutLabel(), &TClickLabel::clicked, this, [this] { AboutLabelClick(); });
+            connect(about->webIcon(), &TClickLabel::clicked, this, [this] { AboutLabelClick(); });
+            Pages->addPage(code, about);
+        } else {
+            IndexList = new QListWidget;
+            IndexList->setObjectName(QStringLiteral("IndexList"));
+            IndexList->setViewMode(QListView::ListMode);
+            IndexList->setFlow(QListView::TopToBottom);
+            IndexList->setWrapping(true);
+            IndexList->setResizeMode(QListView::Adjust);
+            IndexList->setUniformItemSizes(true);
+            IndexList->setGridSize(QSize(220, 18));
+            IndexList->setIconSize(QSize(16, 16));
+            IndexList->setFrameShape(QFrame::NoFrame);
+            IndexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            IndexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+            IndexList->viewport()->setCursor(Qt::PointingHandCursor);
+            connect(IndexList, &QListWidget::itemClicked, this, [this] { IndexListClick(); });
+            Pages->addPage(code, IndexList);
+        }
+    }
+    Pages->setCurrentIndex(0);
+}
+
+// ---------------------------------------------------------------- start and end
+
+void TMainForm::FormCreate() {
+    // The irregular verbs table is filled here as well, before the index.
+    FillIndexList();
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        FormShow();
+    }
+}
+
+void TMainForm::FormShow() {
+    if (const std::optional<QString> text = m_notes.load())
+        DescMemo->setPlainText(*text);
+    QApplication::restoreOverrideCursor();
+    Topic->setCurrentItem(Topic->topLevelItem(0));
+    TopicClick();
+}
+
+bool TMainForm::FormClose() {
+    QString error;
+    if (m_notes.save(DescMemo->toPlainText(), &error))
+        return true;
+    ReportError(this, error);
+    return false;
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (FormClose()) {
+        if (HelpForm)
+            HelpForm->close();
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+// ---------------------------------------------------------------- topics and chapters
+
+void TMainForm::TopicChange(QTreeWidgetItem*) {
+    TopicClick();
+}
+
+void TMainForm::TopicClick() {
+    QTreeWidgetItem* node = Topic->currentItem();
+    if (!node)
+        return;
+    CurrentTopic = Topic->indexOfTopLevelItem(node) + 1;
+    if (CurrentTopic <= kGrammarTopicCount) {
+        Pages->setActivePage(QString::number(TopicPageCode(CurrentTopic)));
+        PanelTitle->setText(node->text(0));
+        FillChapterList();
+    } else {
+        ShowSpecialTopic();
+    }
+}
+
+void TMainForm::FillChapterList() {
+    Chapters->clear();
+    for (int i = 1; i <= ChapterCount(CurrentTopic); ++i) {
+        ChapterRecord record;
+        if (!LookupChapter(CurrentTopic, i, record))
+            continue;
+        auto* item = new QListWidgetItem(ImageList1->icon(record.imageIndex), record.caption);
+        item->setData(kPositionRole, record.positionCode);
+        item->setData(kMenuRole, record.menuCode);
+        Chapters->addItem(item);
+    }
+}
+
+void TMainForm::ShowSpecialTopic() {
+    Chapters->clear();
+    switch (CurrentTopic) {
+    case kTopicIndex:
+        Pages->setActivePage(QStringLiteral("1"));
+        PanelTitle->setText(QStringLiteral("Rejstřík"));
+        IndexList->setFocus();
+        break;
+    case kTopicWorkbook:
+        break;
+    case kTopicHelp:
+        if (HelpForm) {
+            HelpForm->show();
+            HelpForm->raise();
+        }
+        break;
+    case kTopicAbout:
+        PanelTitle->setText(QStringLiteral("O aplikaci"));
+        Pages->setActivePage(QStringLiteral("0"));
+        break;
+    case kTopicExit:
+        close();
+        break;
+    default:
+        break;
+    }
+}
+
+void TMainForm::ChaptersClick() {
+    QListWidgetItem* item = Chapters->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const int position = item->data(kPositionRole).toString().toInt();
+    const int menu = item->data(kMenuRole).toString().toInt();
+    const QPoint mouse = QCursor::pos();
+    if (menu <= 0) {
+        ScrollToPosition(TopicPageCode(CurrentTopic), position);
+        return;
+    }
+    MenuPage = menu / 10;
+    const QString page = QString::number(MenuPage);
+    if (Pages->activePageCaption() != page) {
+        Pages->setActivePage(page);
+        ScrollToPosition(MenuPage, position);
+    }
+    if (TPopupMenu* popup = subMenu(menu % 10))
+        popup->Popup(mouse);
+}
+
+void TMainForm::SubMenuClick(QAction* item) {
+    ScrollToPosition(MenuPage, item->property("Tag").toInt());
+}
+
+void TMainForm::ScrollBox52ContextMenu() {
+    MenuPage = 52;
+    SubMenus[1]->Popup(QCursor::pos());
+}
+
+// ---------------------------------------------------------------- positioning
+
+void TMainForm::ScrollToPosition(int pageCode, int positionCode) {
+    const std::optional<PositionTarget> target = PositionTargetOf(pageCode);
+    if (!target)
+        return;
+    Sheet* sheet = m_sheets.value(target->sheetName);
+    if (!sheet)
+        return;
+    // A sheet on a page that was never shown has not been laid out yet.
+    for (QWidget* w = sheet; w && w != Pages; w = w->parentWidget())
+        ApplyPendingGeometry(w);
+    const ScrollPlace place = DecodePosition(target->rule, positionCode);
+    sheet->setPosition(place.horizontal, place.vertical);
+}
+
+void TMainForm::ShowVerbFormsAt(int positionCode) {
+    Pages->setActivePage(QStringLiteral("54"));
+    ScrollToPosition(54, positionCode);
+}
+
+void TMainForm::TpxPanelClick(QWidget* panel) {
+    ShowVerbFormsAt(panel->property("Tag").toInt());
+}
+
+// ---------------------------------------------------------------- index
+
+void TMainForm::FillIndexList() {
+    IndexList->setUpdatesEnabled(false);
+    const QIcon icon = ImageList1->icon(9);
+    for (const IndexEntry& entry : SortedIndexEntries()) {
+        auto* item = new QListWidgetItem(icon, entry.caption);
+        item->setData(kPageRole, entry.pageCode);
+        item->setData(kPositionRole, entry.positionCode);
+        IndexList->addItem(item);
+    }
+    IndexList->setUpdatesEnabled(true);
+}
+
+void TMainForm::IndexListClick() {
+    QListWidgetItem* item = IndexList->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    const QString page = item->data(kPageRole).toString();
+    const int position = item->data(kPositionRole).toString().toInt();
+    TopicClick();
+    Pages->setActivePage(page);
+    ScrollToPosition(page.toInt(), position);
+}
+
+// ---------------------------------------------------------------- top strip
+
+void TMainForm::HideTopicBtnClick() {
+    PanelTopic->hide();
+    Splitter1->handle(1)->hide();
+}
+
+void TMainForm::ShowTopicBtnClick() {
+    Splitter1->handle(1)->show();
+    PanelTopic->show();
+}
+
+void TMainForm::TensesButtonClick() {
+    TopicClick();
+    Pages->setActivePage(QStringLiteral("57"));
+    ScrollToPosition(57, 0);
+}
+
+void TMainForm::AboutLabelClick() {
+    OpenWebAddress(AboutLabel->text());
+}

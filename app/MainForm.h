@@ -1,0 +1,108 @@
+#pragma once
+// The main window: the top strip, the topic tree and chapter list on the left,
+// the title strip and the notebook of pages on the right. It owns every page
+// for the whole run; navigation state is CurrentTopic and MenuPage.
+
+#include "core/NotesFile.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPlainTextEdit;
+class QSplitter;
+class QStatusBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Notebook;
+class Sheet;
+class TImageList;
+class TPopupMenu;
+class THelpForm;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    // notesPath is the notes file, opened relative to the working directory.
+    explicit TMainForm(const QString& notesPath = QStringLiteral("Usertext.txt"),
+                       QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
+
+    // Handlers, named after the control and the event they serve.
+    void FormCreate();
+    void FormShow();
+    bool FormClose();
+    void TopicClick();
+    void TopicChange(QTreeWidgetItem* node);
+    void FillChapterList();
+    void ShowSpecialTopic();
+    void ChaptersClick();
+    void SubMenuClick(QAction* item);
+    void ScrollToPosition(int pageCode, int positionCode);
+    void ShowVerbFormsAt(int positionCode);
+    void TpxPanelClick(QWidget* panel);
+    void FillIndexList();
+    void IndexListClick();
+    void HideTopicBtnClick();
+    void ShowTopicBtnClick();
+    void TensesButtonClick();
+    void AboutLabelClick();
+    void ScrollBox52ContextMenu();
+
+    int currentTopic() const { return CurrentTopic; }
+    int menuPage() const { return MenuPage; }
+
+    // Parts reached by tests and by the other pages' code.
+    Notebook* pages() const { return Pages; }
+    Sheet* sheet(const QString& name) const { return m_sheets.value(name); }
+    QTreeWidget* topicTree() const { return Topic; }
+    QListWidget* chapterList() const { return Chapters; }
+    QListWidget* indexList() const { return IndexList; }
+    QLabel* titleStrip() const { return PanelTitle; }
+    QPlainTextEdit* notesMemo() const { return DescMemo; }
+    TPopupMenu* subMenu(int number) const;
+    TImageList* imageList() const { return ImageList1; }
+    NotesStore& notes() { return m_notes; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildTopStrip();
+    QWidget* buildContentsPanel();
+    QWidget* buildMainPanel();
+    void buildPages();
+    void buildPopupMenus();
+    void addSheetPage(const QString& code, Sheet* sheet);
+
+    int CurrentTopic = 0;
+    int MenuPage = 0;
+    bool m_shown = false;
+    NotesStore m_notes;
+
+    TImageList* ImageList1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QWidget* PanelTop = nullptr;
+    QWidget* HideTopicBtn = nullptr;
+    QWidget* ShowTopicBtn = nullptr;
+    QWidget* TensesButton = nullptr;
+    QWidget* PanelTopic = nullptr;
+    QTreeWidget* Topic = nullptr;
+    QListWidget* Chapters = nullptr;
+    QSplitter* Splitter1 = nullptr;
+    QLabel* PanelTitle = nullptr;
+    Notebook* Pages = nullptr;
+    QListWidget* IndexList = nullptr;
+    QPlainTextEdit* DescMemo = nullptr;
+    QLabel* AboutLabel = nullptr;
+    TPopupMenu* SubMenus[4] = {};
+    THelpForm* HelpForm = nullptr;
+    QHash<QString, Sheet*> m_sheets;
+};

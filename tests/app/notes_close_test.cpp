@@ -1,0 +1,80 @@
+#include "MainFormFixture.h"
+
+#include "NotesPage.h"
+#include "core/NotesFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+
+#include <csignal>
+
+using NotesOnClose = MainFormFixture;
+
+namespace {
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
+    createForm();
+    EXPECT_EQ(form->notesMemo()->toPlainText(), NotesPage::initialNotes());
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(fileBytes(notesPath()),
+              QByteArray("Text napsan\xFD zde bude automaticky ulo\x9En \r\n"
+                         "p\xF8i ukon\xE8" "en\xED programu a p\xF8i dal\x9A\xEDm spu\x9At\xEDn\xED \r\n"
+                         "automaticky zobrazen."));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(NotesOnClose, NotesAreShownAgainAtTheNextStart) {
+    QFile f(notesPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("first\r\nsecond line \xE8\r\n");
+    f.close();
+    createForm();
+    EXPECT_EQ(form->notesMemo()->toPlainText(), QStringLiteral("first\nsecond line č\n"));
+    form->notesMemo()->setPlainText(QStringLiteral("edited ž\n\nend"));
+    clickTopic(15); // "Konec"
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(fileBytes(notesPath()), QByteArray("edited \x9E\r\n\r\nend"));
+}
+
+TEST_F(NotesOnClose, FileThatCannotBeCreatedKeepsTheWindowOpen) {
+    const QString folder = dir.filePath(QStringLiteral("later"));
+    const QString path = folder + QStringLiteral("/Usertext.txt");
+    createForm(path);
+    form->notesMemo()->setPlainText(QStringLiteral("keep me"));
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.first(), QStringLiteral("Cannot create file ") + path);
+    // The next attempt writes again.
+    ASSERT_TRUE(QDir().mkpath(folder));
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(fileBytes(path), QByteArray("keep me"));
+}
+
+TEST_F(NotesOnClose, TerminationSignalClosesTheWindowAndSavesTheNotes) {
+    createForm();
+    form->notesMemo()->setPlainText(QStringLiteral("typed before SIGTERM"));
+    CloseWindowOnTerminationSignals(form.get());
+    ::raise(SIGTERM);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 2000);
+    EXPECT_EQ(fileBytes(notesPath()), QByteArray("typed before SIGTERM"));
+}
+
+TEST_F(NotesOnClose, NotesStayInViewWhileTheSheetScrolls) {
+    createForm();
+    clickTopic(10);
+    auto* page = qobject_cast<NotesPage*>(form->pages()->currentWidget());
+    ASSERT_TRUE(page);
+    const QPoint before = page->descMemo()->mapTo(page, QPoint(0, 0));
+    page->sheet()->setPosition(0, 500);
+    EXPECT_GT(page->sheet()->verticalPosition(), 0);
+    EXPECT_EQ(page->descMemo()->mapTo(page, QPoint(0, 0)), before);
+    EXPECT_EQ(page->sheet()->width(), 200);
+}

@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for Brevanta (installing only what is missing),
+# builds it, and then either starts the program or runs every test.
+#
+#   tools/dev.sh run    install, build, start the program
+#   tools/dev.sh test   install, build, run every test with ctest
+#   tools/dev.sh sanitize   the tests once more, built with ASan and UBSan
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"
+
+packages=(
+    g++ cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-liberation2 fontconfig
+    clang libclang-rt-14-dev
+    desktop-file-utils appstream dpkg-dev file
+)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$p")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}"
+}
+
+build() { # build_dir [cmake options...]
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja "$@"
+    cmake --build "$dir"
+}
+
+run_tests() { # build_dir
+    (cd "$1" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)")
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    build build
+    exec build/bin/brevanta
+    ;;
+test)
+    install_missing
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    run_tests build
+    ;;
+sanitize)
+    install_missing
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBREVANTA_SANITIZE=ON -DBREVANTA_BUILD_BENCH=OFF
+    # Qt and fontconfig keep caches alive until exit; leaks are checked in the
+    # library's own tests, not across the toolkit.
+    ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
+    ;;
+*)
+    echo "usage: tools/dev.sh run|test|sanitize" >&2
+    exit 2
+    ;;
+esac

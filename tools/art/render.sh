@@ -80,6 +80,11 @@ if [ -f "$SRC/brevanta.svg" ]; then
     cp "$SRC/brevanta.svg" "$hicolor/scalable/apps/cz.brevanta.Brevanta.svg"
     for n in 16 32 48 64 128 256; do
         mkdir -p "$hicolor/${n}x${n}/apps"
-        svg_rgba "$SRC/brevanta.svg" "$n" "$hicolor/${n}x${n}/apps/cz.brevanta.Brevanta.png"
+        out=$hicolor/${n}x${n}/apps/cz.brevanta.Brevanta.png
+        if [ -f "$SRC/brevanta$n.xpm" ]; then
+            xpm_rgba "$SRC/brevanta$n.xpm" "$out"
+        else
+            svg_rgba "$SRC/brevanta.svg" "$n" "$out"
+        fi
     done
 fi

@@ -30,10 +30,11 @@ xpm_keyed() { # src out
 
 # Renders an SVG at w x h, flattens its soft edges against a neutral grey
 # (close to a button face) and keys everything less than half covered to
-# fuchsia, so that no pink fringe survives the program's colour key.
-svg_keyed() { # src w h out
+# fuchsia, so that no pink fringe survives the program's colour key. Text
+# wants a lower threshold than shapes, or its thin strokes fall apart.
+svg_keyed() { # src w h out [threshold%]
     "$RSVG" -w "$2" -h "$3" "$1" -o "$TMP/k.png"
-    "$CONVERT" "$TMP/k.png" -alpha extract -threshold 50% "$TMP/mask.png"
+    "$CONVERT" "$TMP/k.png" -alpha extract -threshold "${5:-50}%" "$TMP/mask.png"
     "$CONVERT" "$TMP/k.png" -background 'rgb(216,216,216)' -alpha remove -alpha off \
         "$TMP/mask.png" -compose CopyOpacity -composite \
         -background '#FF00FF' -compose Over -alpha remove -alpha off \
@@ -58,7 +59,7 @@ mkdir -p "$pictures"
 flag_pair "$SRC/flag_cz.xpm" "$SRC/flag_gb.xpm" "$pictures/flag_cz_en.png"
 flag_pair "$SRC/flag_gb.xpm" "$SRC/flag_cz.xpm" "$pictures/flag_en_cz.png"
 [ -f "$SRC/section.svg" ] && svg_keyed "$SRC/section.svg" 32 32 "$pictures/section.png"
-[ -f "$SRC/about_logo.svg" ] && svg_keyed "$SRC/about_logo.svg" 74 21 "$pictures/about_logo.png"
+[ -f "$SRC/about_logo.svg" ] && svg_keyed "$SRC/about_logo.svg" 74 21 "$pictures/about_logo.png" 30
 [ -f "$SRC/web.xpm" ] && xpm_keyed "$SRC/web.xpm" "$pictures/web.png"
 
 icons=$ROOT/app/icons

@@ -1,0 +1,178 @@
+#include "FitCheck.h"
+
+#include "ElementWidgets.h"
+#include "Sheet.h"
+#include "TablePanel.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include <array>
+
+namespace {
+
+struct AllowedCase {
+    const char* page;
+    const char* element; // nullptr: any element of the page
+    FitProblem problem;
+    const char* textPattern; // nullptr: any text; else the whole text must match
+};
+
+constexpr std::array allowedCases{
+    // The irregular verb columns are filled at run time from the verb
+    // library; a verb wider than its column is cut there by design.
+    AllowedCase{"53", "TablePanelVerb1", FitProblem::RowTooWide, nullptr},
+    AllowedCase{"53", "TablePanelVerb2", FitProblem::RowTooWide, nullptr},
+    AllowedCase{"53", "TablePanelVerb3", FitProblem::RowTooWide, nullptr},
+    AllowedCase{"53", "TablePanelVerb4", FitProblem::RowTooWide, nullptr},
+    AllowedCase{"53", "TablePanelVerb5", FitProblem::RowTooWide, nullptr},
+    // The numerals page sets figures such as "1000" and "11 th" right-aligned
+    // in key columns 31 px wide: they reach into the left margin, but the
+    // frame does not cut them.
+    AllowedCase{"40", nullptr, FitProblem::RowTooWide, R"(\d+( +(st|nd|rd|th))?)"},
+};
+
+bool isAllowed(const FitFinding& f) {
+    for (const AllowedCase& c : allowedCases) {
+        if (f.page != QLatin1StringView(c.page) || f.problem != c.problem)
+            continue;
+        if (c.element && f.element != QLatin1StringView(c.element))
+            continue;
+        if (c.textPattern && !QRegularExpression(QRegularExpression::anchoredPattern(
+                                                     QLatin1StringView(c.textPattern)))
+                                  .match(f.text)
+                                  .hasMatch())
+            continue;
+        return true;
+    }
+    return false;
+}
+
+QString elementLabel(const SheetElementInfo& info) {
+    if (!info.name.isEmpty())
+        return info.name;
+    return kindName(info.kind) + QStringLiteral(" #") + QString::number(info.index + 1);
+}
+
+// Width a row may take: 5 px margins for left and right alignment; a centred
+// text is cut only by the frame.
+int usableWidth(const TTablePanel* panel) {
+    if (panel->Alignment() == taCenter)
+        return panel->width() - 2;
+    return panel->width() - 2 * panel->TextMargin();
+}
+
+// Height the memo's text needs as the memo itself wraps it: its own document
+// layout at its own viewport width.
+int memoTextHeight(QPlainTextEdit* memo) {
+    if (!memo->isVisible()) {
+        // A memo that was never shown has not laid out its viewport yet.
+        QResizeEvent resize(memo->size(), memo->size());
+        QCoreApplication::sendEvent(memo, &resize);
+    }
+    QTextDocument* document = memo->document();
+    QAbstractTextDocumentLayout* layout = document->documentLayout();
+    qreal height = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        layout->blockBoundingRect(block); // lays the block out if it is not yet
+        const QTextLayout* lines = block.layout();
+        for (int i = 0; i < lines->lineCount(); ++i)
+            height += lines->lineAt(i).height();
+    }
+    return qCeil(height) + qRound(document->documentMargin());
+}
+
+} // namespace
+
+QString FitFinding::toString() const {
+    QString where = QStringLiteral("page %1: %2").arg(page, element);
+    if (row >= 0)
+        where += QStringLiteral(" row %1").arg(row + 1);
+    QString text = where + QStringLiteral(": ") + detail;
+    if (!this->text.isEmpty())
+        text += QStringLiteral(": \"%1\"").arg(this->text);
+    if (allowed)
+        text += QStringLiteral(" (allowed)");
+    return text;
+}
+
+QVector<FitFinding> checkSheetFit(const Sheet& sheet) {
+    QVector<FitFinding> findings;
+    const QVector<SheetElementInfo> elements = sheet.elements();
+    auto add = [&](FitFinding f) {
+        f.page = sheet.pageCode();
+        f.allowed = isAllowed(f);
+        findings.append(f);
+    };
+
+    for (const SheetElementInfo& info : elements) {
+        if (auto* panel = qobject_cast<TTablePanel*>(info.widget)) {
+            const QFontMetrics metrics(panel->font());
+            const int usable = usableWidth(panel);
+            const int shown = qMin(int(panel->Rows().size()), panel->RowsCount());
+            for (int row = 0; row < shown; ++row) {
+                const QString& text = panel->Rows()[row];
+                const int lacking = metrics.horizontalAdvance(text) - usable;
+                if (lacking > 0)
+                    add({QString(), elementLabel(info), FitProblem::RowTooWide, row, text, lacking,
+                         QStringLiteral("row %1 px too wide for %2 px").arg(lacking).arg(usable)});
+            }
+        } else if (auto* memo = qobject_cast<QPlainTextEdit*>(info.widget)) {
+            const int available = memo->contentsRect().height();
+            const int lacking = memoTextHeight(memo) - available;
+            if (lacking > 0)
+                add({QString(), elementLabel(info), FitProblem::MemoTooFull, -1, info.text, lacking,
+                     QStringLiteral("memo text %1 px too high for %2 px inside the frame")
+                         .arg(lacking)
+                         .arg(available)});
+        }
+    }
+
+    // Labels and pictures are painted below every window element.
+    for (const SheetElementInfo& painted : elements) {
+        if (painted.widget || painted.rect.isEmpty())
+            continue;
+        for (const SheetElementInfo& cover : elements) {
+            if (!cover.widget)
+                continue;
+            const QRect overlap = painted.rect.intersected(cover.rect);
+            if (overlap.isEmpty())
+                continue;
+            add({QString(), elementLabel(painted), FitProblem::HiddenUnder, -1, painted.text,
+                 overlap.width() * overlap.height(),
+                 QStringLiteral("%1 lies %2x%3 px under %4")
+                     .arg(kindName(painted.kind))
+                     .arg(overlap.width())
+                     .arg(overlap.height())
+                     .arg(elementLabel(cover))});
+        }
+    }
+
+    const QSize declared = sheet.declaredExtent();
+    const QSize built = sheet.extent();
+    if (declared.isValid() && declared != built) {
+        const int lacking =
+            qMax(qAbs(declared.width() - built.width()), qAbs(declared.height() - built.height()));
+        add({QString(), sheet.objectName(), FitProblem::ExtentDiffers, -1, QString(), lacking,
+             QStringLiteral("extent %1 x %2, the page header says %3 x %4")
+                 .arg(built.width())
+                 .arg(built.height())
+                 .arg(declared.width())
+                 .arg(declared.height())});
+    }
+    return findings;
+}
+
+QVector<FitFinding> disallowedFindings(const QVector<FitFinding>& findings) {
+    QVector<FitFinding> result;
+    for (const FitFinding& f : findings)
+        if (!f.allowed)
+            result.append(f);
+    return result;
+}

@@ -1,0 +1,25 @@
+#include "LinkPanel.h"
+
+#include <QMouseEvent>
+
+LinkPanel::LinkPanel(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignCenter);
+    setAutoFillBackground(true);
+    setCursor(Qt::PointingHandCursor);
+    setFrameShape(QFrame::NoFrame);
+}
+
+void LinkPanel::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+// Like a button: the click counts when the button is let go over the panel.
+void LinkPanel::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}

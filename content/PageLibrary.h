@@ -1,0 +1,28 @@
+#pragma once
+// The page files, parsed once. The program's own pages come from the Qt
+// resources (":/pages/<code>.page"); tests and pagedump may read a folder.
+
+#include "PageModel.h"
+#include "PageParser.h"
+
+class PageLibrary {
+public:
+    // The pages built into the program, loaded on first use. A broken page is
+    // left out with a qWarning; a test makes sure none is.
+    static const PageLibrary& builtIn();
+
+    // Every *.page file of a folder (":/pages" for the built-in ones), in page
+    // code order.
+    static PageLibrary loadFolder(const QString& folder);
+
+    const QVector<PageModel>& pages() const { return pages_; }
+    const QVector<PageError>& errors() const { return errors_; }
+    const PageModel* find(const QString& code) const;
+
+private:
+    QVector<PageModel> pages_;
+    QVector<PageError> errors_;
+};
+
+// One file read and parsed; a missing or unreadable file is an error too.
+ParseResult loadPageFile(const QString& path);

@@ -1,0 +1,21 @@
+#include "Pictures.h"
+
+#include <QBitmap>
+#include <QHash>
+#include <QImage>
+
+QPixmap contentPicture(const QString& name) {
+    static QHash<QString, QPixmap> cache;
+    const auto found = cache.constFind(name);
+    if (found != cache.constEnd())
+        return *found;
+    QPixmap pixmap;
+    const QImage image(QStringLiteral(":/pictures/%1.png").arg(name));
+    if (!image.isNull()) {
+        pixmap = QPixmap::fromImage(image);
+        const QColor key = image.pixelColor(0, image.height() - 1);
+        pixmap.setMask(pixmap.createMaskFromColor(key, Qt::MaskInColor));
+    }
+    cache.insert(name, pixmap);
+    return pixmap;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The content widget of a sheet: paints the windowless elements (labels and
+// pictures) in list order below every child widget.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+
+struct PaintedItem {
+    QRect rect;
+    QString text; // labels
+    QFont font;
+    QColor textColor;
+    QColor background;
+    bool transparent = false;
+    QPixmap pixmap; // pictures; null while a picture is not built in
+    bool isPicture = false;
+};
+
+class SheetSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetSurface(QWidget* parent = nullptr);
+
+    int addItem(const PaintedItem& item);
+    const PaintedItem& item(int index) const { return items_[index]; }
+    int itemCount() const { return int(items_.size()); }
+    // Sets a label's text and sizes the label to it.
+    void setItemText(int index, const QString& text);
+
+    // A label's size in its font, as a label sizes itself.
+    static QSize labelSize(const QString& text, const QFont& font);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVector<PaintedItem> items_;
+};

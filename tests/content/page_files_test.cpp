@@ -1,0 +1,48 @@
+// Every page file in the repository: it parses, it is built into the program,
+// and its texts fit their places with the real fonts.
+
+#include "FitCheck.h"
+#include "PageLibrary.h"
+#include "Sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+QStringList join(const QVector<PageError>& errors) {
+    QStringList lines;
+    for (const PageError& e : errors)
+        lines.append(e.toString());
+    return lines;
+}
+
+TEST(PageFiles, EveryPageFileParsesAndIsBuiltIn) {
+    const PageLibrary fromSource = PageLibrary::loadFolder(QStringLiteral(CONTENT_PAGES));
+    EXPECT_TRUE(fromSource.errors().isEmpty())
+        << join(fromSource.errors()).join(QLatin1Char('\n')).toStdString();
+    const QStringList files =
+        QDir(QStringLiteral(CONTENT_PAGES)).entryList({QStringLiteral("*.page")}, QDir::Files);
+    for (const QString& file : files) {
+        const QString code = QFileInfo(file).completeBaseName();
+        EXPECT_NE(PageLibrary::builtIn().find(code), nullptr)
+            << file.toStdString() << " is not among the built-in pages";
+    }
+    EXPECT_TRUE(PageLibrary::builtIn().errors().isEmpty())
+        << join(PageLibrary::builtIn().errors()).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(PageFiles, EveryPageFitsItsPlaces) {
+    for (const PageModel& page : PageLibrary::builtIn().pages()) {
+        Sheet sheet(page);
+        QStringList problems;
+        for (const FitFinding& f : disallowedFindings(checkSheetFit(sheet)))
+            problems.append(f.toString());
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,164 @@
+#include "spelling.h"
+
+#include "lookup.h"
+
+#include <cstring>
+
+namespace tolvex {
+
+namespace {
+
+bool IsLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
+bool IsVowelLetter(char c) {
+    return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u';
+}
+
+// A vowel letter that sounds as a vowel: the u of "qu" does not (quit, quiz).
+bool IsVowelAt(std::string_view w, std::size_t i) {
+    return IsVowelLetter(w[i]) && !(w[i] == 'u' && i > 0 && w[i - 1] == 'q');
+}
+
+bool IsConsonantAt(std::string_view w, std::size_t i) {
+    return IsLetter(w[i]) && !IsVowelAt(w, i);
+}
+
+bool EndsWith(std::string_view w, std::string_view tail) {
+    return w.size() >= tail.size() && w.substr(w.size() - tail.size()) == tail;
+}
+
+// Number of vowel groups, a fair count of syllables for the doubling rule; a y
+// after a consonant counts as a vowel (rhythm, dry).
+int Syllables(std::string_view w) {
+    int groups = 0;
+    bool inGroup = false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const bool vowel = IsVowelAt(w, i) || (w[i] == 'y' && i > 0 && IsConsonantAt(w, i - 1));
+        if (vowel && !inGroup)
+            ++groups;
+        inGroup = vowel;
+    }
+    return groups;
+}
+
+// Ends in one consonant after one vowel (stop, quit, prefer), the shape in
+// which English may double the consonant; w, x and y never double.
+bool EndsConsonantVowelConsonant(std::string_view w) {
+    const std::size_t n = w.size();
+    if (n < 2 || !IsConsonantAt(w, n - 1) || std::strchr("wxyh", w[n - 1]))
+        return false;
+    if (!IsVowelAt(w, n - 2))
+        return false;
+    return n == 2 || !IsVowelAt(w, n - 3);
+}
+
+bool EndsConsonantY(std::string_view w) {
+    return w.size() >= 2 && w.back() == 'y' && IsConsonantAt(w, w.size() - 2);
+}
+
+// panic -> panicked, picnic -> picnicking.
+bool TakesK(std::string_view w) {
+    return w.size() >= 2 && w.back() == 'c' && IsVowelAt(w, w.size() - 2);
+}
+
+// A prefix before a one-syllable root keeps the stress on the root: unplug,
+// overlap, outwit double like plug, lap, wit.
+bool StressedRootAfterPrefix(std::string_view w) {
+    for (std::size_t i = 0; i < kPrefixes.count; ++i) {
+        const std::string_view prefix = kPrefixes.words[i];
+        if (w.size() < prefix.size() + 2 || w.substr(0, prefix.size()) != prefix)
+            continue;
+        const std::string_view root = w.substr(prefix.size());
+        if (IsConsonantAt(root, 0) && Syllables(root) == 1 && EndsConsonantVowelConsonant(root))
+            return true;
+    }
+    return false;
+}
+
+bool DoublesFinal(std::string_view w) {
+    if (!EndsConsonantVowelConsonant(w))
+        return false;
+    if (Contains(kDoubleFinal, w))
+        return true;
+    if (Contains(kNoDouble, w))
+        return false;
+    if (w.back() == 'c' || (w.back() == 'l' && Syllables(w) > 1))
+        return false;
+    return Syllables(w) == 1 || StressedRootAfterPrefix(w);
+}
+
+// travel -> travelled (British), traveled (American).
+bool DoublesLInBritish(std::string_view w) {
+    const std::size_t n = w.size();
+    if (n < 3 || w.back() != 'l' || !IsVowelAt(w, n - 2) || Syllables(w) < 2)
+        return false;
+    if (Contains(kSingleL, w) || Contains(kDoubleFinal, w))
+        return false;
+    return !IsVowelAt(w, n - 3) || Contains(kDoubleLAfterVowel, w);
+}
+
+bool KeepsEBeforeIng(std::string_view w) {
+    return w.size() == 1 || EndsWith(w, "ee") || EndsWith(w, "oe") || EndsWith(w, "ye") ||
+           Contains(kKeepEIng, w);
+}
+
+std::string Join(std::string_view a, std::string_view b) {
+    std::string s;
+    s.reserve(a.size() + b.size());
+    s.append(a);
+    s.append(b);
+    return s;
+}
+
+} // namespace
+
+std::string ThirdPerson(std::string_view w) {
+    if (w.empty())
+        return {};
+    if (EndsConsonantY(w))
+        return Join(w.substr(0, w.size() - 1), "ies");
+    if (w.back() == 'z' && Syllables(w) == 1 && EndsConsonantVowelConsonant(w))
+        return Join(w, "zes"); // quiz -> quizzes
+    if (w.back() == 's' || w.back() == 'x' || w.back() == 'z' || EndsWith(w, "ch") ||
+        EndsWith(w, "sh") || (w.back() == 'o' && Contains(kEsAfterO, w)))
+        return Join(w, "es");
+    return Join(w, "s");
+}
+
+RegularForms Inflect(std::string_view w) {
+    RegularForms f;
+    if (w.empty())
+        return f;
+    f.third = ThirdPerson(w);
+    const std::string last(1, w.back());
+    if (w.back() == 'e') {
+        f.past = Join(w, "d");
+        if (EndsWith(w, "ie"))
+            f.ing = Join(w.substr(0, w.size() - 2), "ying");
+        else if (KeepsEBeforeIng(w))
+            f.ing = Join(w, "ing");
+        else
+            f.ing = Join(w.substr(0, w.size() - 1), "ing");
+    } else if (EndsConsonantY(w)) {
+        f.past = Join(w.substr(0, w.size() - 1), "ied");
+        f.ing = Join(w, "ing");
+    } else if (TakesK(w)) {
+        f.past = Join(w, "ked");
+        f.ing = Join(w, "king");
+    } else if (DoublesFinal(w)) {
+        f.past = Join(w, last + "ed");
+        f.ing = Join(w, last + "ing");
+    } else if (DoublesLInBritish(w)) {
+        f.past = Join(w, "led");
+        f.pastAlternative = Join(w, "ed");
+        f.ing = Join(w, "ling");
+        f.ingAlternative = Join(w, "ing");
+    } else {
+        f.past = Join(w, "ed");
+        f.ing = Join(w, "ing");
+    }
+    return f;
+}
+
+} // namespace tolvex

@@ -1,0 +1,71 @@
+// The verb data compiled into the library. The definitions are generated at
+// build time from the files in tolvex/data by tolvex_datagen; every text is
+// Windows-1250 and zero-terminated, every list is sorted so that it can be
+// searched without any set-up at start.
+#pragma once
+
+#include <cstddef>
+
+namespace tolvex {
+
+struct FormPair {
+    const char* form;
+    const char* alternative; // "" when English has only one form
+};
+
+struct IrregularVerb {
+    // As the irregular verbs table shows them: infinitive, past tense, past
+    // participle, present participle, Czech meaning.
+    const char* cells[5];
+    FormPair past;
+    FormPair participle;
+};
+
+// Sorted by infinitive (byte order, which is alphabetical for the lower-case
+// ASCII infinitives).
+extern const IrregularVerb kIrregularVerbs[];
+extern const std::size_t kIrregularVerbCount;
+
+// Fields a special verb may set: the four basic forms, then the tense codes in
+// ascending order.
+enum SpecialField : int {
+    kFieldPast,
+    kFieldParticiple,
+    kFieldIng,
+    kFieldPresent,
+    kFieldFirstTense,
+    kSpecialFieldCount = kFieldFirstTense + 19
+};
+
+struct SpecialEntry {
+    bool set;
+    const char* auxiliary;
+    const char* form;
+    const char* alternative;
+};
+
+struct SpecialVerb {
+    const char* verb;
+    bool modal; // not in the irregular list: unset fields stay empty
+    SpecialEntry fields[kSpecialFieldCount];
+};
+
+// Sorted by verb.
+extern const SpecialVerb kSpecialVerbs[];
+extern const std::size_t kSpecialVerbCount;
+
+struct WordList {
+    const char* const* words;
+    std::size_t count;
+};
+
+extern const WordList kPrefixes;          // longest first
+extern const WordList kNotDerived;        // sorted
+extern const WordList kDoubleFinal;       // sorted
+extern const WordList kNoDouble;          // sorted
+extern const WordList kDoubleLAfterVowel; // sorted
+extern const WordList kSingleL;           // sorted
+extern const WordList kKeepEIng;          // sorted
+extern const WordList kEsAfterO;          // sorted
+
+} // namespace tolvex

@@ -1,0 +1,61 @@
+/* Tolvex, the verb-form library: C interface.
+ *
+ * Every text is a zero-terminated Windows-1250 string. Texts the library hands
+ * out belong to the library and stay valid until the next call into it from
+ * the same thread; copy them at once. An out pointer may be null when the
+ * caller does not want that output. A verb may be null (read as empty) and of
+ * any length.
+ *
+ * Tense codes: first two digits the tense (11 past, 12 past perfect,
+ * 13 present, 14 present perfect, 15 future, 16 future perfect), last digit
+ * the variant (0 simple, 1 continuous, 2 simple passive, 3 continuous
+ * passive): 110-113, 120-122, 130-133, 140-142, 150-152, 160, 161.
+ */
+#ifndef TOLVEX_H
+#define TOLVEX_H
+
+#if defined(TOLVEX_BUILDING)
+#define TOLVEX_API __attribute__((visibility("default")))
+#else
+#define TOLVEX_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+TOLVEX_API void InitLibrary(void);
+/* Number N of verbs in the irregular verbs list. */
+TOLVEX_API int GetIrregularCount(void);
+/* Row 1..N, column 0 infinitive, 1 past tense, 2 past participle, 3 present
+ * participle, 4 Czech meaning; "" outside the list. */
+TOLVEX_API const char* GetIrregularCell(int row, int column);
+/* 0 regular, 1 irregular, 2 irregular derived (prefix + irregular stem). */
+TOLVEX_API int ClassifyVerb(const char* verb, const char** prefix, const char** stem);
+TOLVEX_API void GetIrregularPast(const char* verb, const char** form, const char** alternative);
+TOLVEX_API void GetIrregularPastParticiple(const char* verb, const char** form,
+                                           const char** alternative);
+TOLVEX_API void GetIrregularPresentParticiple(const char* verb, const char** form);
+TOLVEX_API void GetIrregularTense(const char* verb, int tense, const char** auxiliary,
+                                  const char** form, const char** alternative);
+TOLVEX_API void GetRegularPast(const char* verb, const char** form);
+TOLVEX_API void GetRegularPastParticiple(const char* verb, const char** form);
+TOLVEX_API void GetRegularPresentParticiple(const char* verb, const char** form);
+TOLVEX_API void GetPresentForms(const char* verb, const char** first, const char** second);
+TOLVEX_API void GetRegularTense(const char* verb, int tense, const char** auxiliary,
+                                const char** form, const char** alternative);
+
+/* The same operations as pointer types, for callers that bind them at run time. */
+typedef void (*TolvexInitLibraryFn)(void);
+typedef int (*TolvexGetIrregularCountFn)(void);
+typedef const char* (*TolvexGetIrregularCellFn)(int, int);
+typedef int (*TolvexClassifyVerbFn)(const char*, const char**, const char**);
+typedef void (*TolvexFormPairFn)(const char*, const char**, const char**);
+typedef void (*TolvexFormFn)(const char*, const char**);
+typedef void (*TolvexTenseFn)(const char*, int, const char**, const char**, const char**);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,22 @@
+// Windows-1250, the 8-bit code page of the verb library's texts and of the
+// notes file. Our own table, no codec lookup: a character the code page
+// lacks becomes '?'.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+namespace Windows1250 {
+
+QByteArray encode(QStringView s);
+QString decode(QByteArrayView b);
+bool canEncode(QStringView s);
+
+// Encodes into a caller's buffer, at most capacity bytes (no terminator
+// added); returns the number of bytes written. A surrogate pair is one
+// character and becomes one '?'.
+qsizetype encodeInto(QStringView s, char* out, qsizetype capacity);
+
+} // namespace Windows1250

@@ -5,14 +5,14 @@
 // pixel right and down. It can show a small downward arrow and open a popup
 // menu below itself.
 
+#include "ImageList.h"
+#include "PopupMenu.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
-
-class TImageList;
-class TPopupMenu;
 
 class TEx3DButton : public QWidget {
     Q_OBJECT

@@ -72,9 +72,13 @@ int usableWidth(const TTablePanel* panel) {
 // layout at its own viewport width.
 int memoTextHeight(QPlainTextEdit* memo) {
     if (!memo->isVisible()) {
-        // A memo that was never shown has not laid out its viewport yet.
-        QResizeEvent resize(memo->size(), memo->size());
-        QCoreApplication::sendEvent(memo, &resize);
+        // A memo that was never shown has neither placed its viewport nor
+        // wrapped its text to it: the resize events that would do both wait
+        // for the show. Deliver them now; the memo's own handlers do the rest.
+        QResizeEvent frame(memo->size(), QSize());
+        QCoreApplication::sendEvent(memo, &frame);
+        QResizeEvent viewport(memo->viewport()->size(), QSize());
+        QCoreApplication::sendEvent(memo->viewport(), &viewport);
     }
     QTextDocument* document = memo->document();
     QAbstractTextDocumentLayout* layout = document->documentLayout();

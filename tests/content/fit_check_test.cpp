@@ -1,0 +1,201 @@
+// The content fit check on pages made to fail it, and on the borderline cases
+// of its rules.
+
+#include "FitCheck.h"
+#include "PageLibrary.h"
+#include "PageParser.h"
+#include "Sheet.h"
+#include "TablePanel.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<Sheet> buildFromText(const QString& text) {
+    const ParseResult r = parsePage(QStringLiteral("fixture.page"), text.toUtf8());
+    if (!r.page) {
+        ADD_FAILURE() << r.errors.value(0).toString().toStdString();
+        return nullptr;
+    }
+    return std::make_unique<Sheet>(*r.page);
+}
+
+QFont arial(int px, bool bold = false) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(px);
+    f.setBold(bold);
+    return f;
+}
+
+const FitFinding* findFinding(const QVector<FitFinding>& all, const QString& element,
+                              FitProblem problem) {
+    for (const FitFinding& f : all)
+        if (f.element == element && f.problem == problem)
+            return &f;
+    return nullptr;
+}
+
+QString dump(const QVector<FitFinding>& all) {
+    QStringList lines;
+    for (const FitFinding& f : all)
+        lines.append(f.toString());
+    return lines.join('\n');
+}
+
+TEST(FitCheck, BrokenFixtureReportsEachProblemByElement) {
+    const ParseResult r = loadPageFile(QStringLiteral(CONTENT_FIXTURES "/broken_fit.page"));
+    ASSERT_TRUE(r.page) << r.errors.value(0).toString().toStdString();
+    Sheet sheet(*r.page);
+    const QVector<FitFinding> findings = checkSheetFit(sheet);
+    const std::string all = dump(findings).toStdString();
+
+    const QString longRow = QStringLiteral("This row is far too long for a column of 150 px.");
+    const FitFinding* wide = findFinding(findings, "TablePanelWide", FitProblem::RowTooWide);
+    ASSERT_NE(wide, nullptr) << all;
+    EXPECT_EQ(wide->row, 1);
+    EXPECT_EQ(wide->text, longRow);
+    EXPECT_EQ(wide->lacking, QFontMetrics(arial(11)).horizontalAdvance(longRow) - (150 - 10));
+    EXPECT_TRUE(wide->toString().contains("page 20: TablePanelWide row 2")) << all;
+
+    const FitFinding* full = findFinding(findings, "MemoFull", FitProblem::MemoTooFull);
+    ASSERT_NE(full, nullptr) << all;
+    EXPECT_GT(full->lacking, 0);
+    EXPECT_TRUE(full->toString().contains("MemoFull")) << all;
+
+    const FitFinding* hidden = findFinding(findings, "LabelHidden", FitProblem::HiddenUnder);
+    ASSERT_NE(hidden, nullptr) << all;
+    EXPECT_TRUE(hidden->toString().contains("under TablePanelWide")) << all;
+    EXPECT_TRUE(hidden->toString().contains("SCHOVANÝ NADPIS")) << all;
+    EXPECT_NE(findFinding(findings, "ImageHidden", FitProblem::HiddenUnder), nullptr) << all;
+
+    const FitFinding* extent = findFinding(findings, "ScrollBox2", FitProblem::ExtentDiffers);
+    ASSERT_NE(extent, nullptr) << all;
+    EXPECT_TRUE(extent->toString().contains("extent 341 x 200, the page header says 341 x 322"))
+        << all;
+
+    // A ring mark lies on a label, not under a window element; a centred row
+    // may use the margins; a wrapped line that fits is fine.
+    EXPECT_EQ(findFinding(findings, "LabelRing", FitProblem::HiddenUnder), nullptr) << all;
+    EXPECT_EQ(findFinding(findings, "LabelBeside", FitProblem::HiddenUnder), nullptr) << all;
+    EXPECT_EQ(findFinding(findings, "TablePanelCentred", FitProblem::RowTooWide), nullptr) << all;
+    EXPECT_EQ(findFinding(findings, "MemoFits", FitProblem::MemoTooFull), nullptr) << all;
+    EXPECT_EQ(findings.size(), 5) << all;
+    EXPECT_EQ(disallowedFindings(findings).size(), 5);
+}
+
+// Margins: 5 px each side for left and right alignment, only the frame for centred text.
+TEST(FitCheck, RowWidthRuleDependsOnAlignment) {
+    const QString text = QStringLiteral("Přesně tak široký");
+    const int textWidth = QFontMetrics(arial(11)).horizontalAdvance(text);
+    struct Case {
+        const char* align;
+        int width;
+        int lacking; // 0: fits
+    };
+    const Case cases[] = {
+        {"left", textWidth + 10, 0},  {"left", textWidth + 9, 1},   {"right", textWidth + 9, 1},
+        {"right", textWidth + 10, 0}, {"center", textWidth + 2, 0}, {"center", textWidth + 1, 1},
+    };
+    for (const Case& c : cases) {
+        auto sheet =
+            buildFromText(QStringLiteral("page 10 ScrollBox1 1 1\n"
+                                         "panel P shaded 0 0 %1 14 rows=1 align=%2\n| %3\n")
+                              .arg(c.width)
+                              .arg(QLatin1StringView(c.align), text));
+        ASSERT_TRUE(sheet);
+        const FitFinding* f = findFinding(checkSheetFit(*sheet), "P", FitProblem::RowTooWide);
+        if (c.lacking == 0) {
+            EXPECT_EQ(f, nullptr) << c.align << " " << c.width;
+        } else {
+            ASSERT_NE(f, nullptr) << c.align << " " << c.width;
+            EXPECT_EQ(f->lacking, c.lacking) << c.align;
+        }
+    }
+}
+
+TEST(FitCheck, RowsBeyondRowsCountAreNotShownSoNotChecked) {
+    auto sheet = buildFromText("page 10 ScrollBox1 1 1\n"
+                               "panel P shaded 0 0 40 27 rows=2\n| ok\n| ok\n");
+    ASSERT_TRUE(sheet);
+    auto* panel = sheet->findChild<QWidget*>("P");
+    ASSERT_TRUE(panel);
+    // Filled at run time past RowsCount, like a list given more strings than rows.
+    sheet->findChild<TTablePanel*>("P")->Rows().append("a row far wider than forty pixels");
+    EXPECT_EQ(findFinding(checkSheetFit(*sheet), "P", FitProblem::RowTooWide), nullptr);
+}
+
+// The memo is measured as it wraps its own text: hard lines and wrapped ones
+// count alike, and the result does not depend on the memo having been shown.
+TEST(FitCheck, MemoHeightCountsWrappedLines) {
+    const QString page = QStringLiteral("page 10 ScrollBox1 1 1\nmemo M note 0 0 %1 %2\n%3");
+    const QString shortLines = "| Jedna.\n| Dvě.\n";
+    const QString longLine =
+        "| Velmi dlouhý řádek, který se v úzkém poli zalomí na několik kratších řádků.\n";
+    const int lineHeight = QFontMetrics(arial(11, true)).height();
+
+    auto roomy = buildFromText(page.arg(300).arg(2 * lineHeight + 12).arg(shortLines));
+    auto cramped = buildFromText(page.arg(300).arg(lineHeight + 8).arg(shortLines));
+    auto wrappedWide = buildFromText(page.arg(600).arg(lineHeight + 8).arg(longLine));
+    auto wrappedNarrow = buildFromText(page.arg(120).arg(lineHeight + 8).arg(longLine));
+    ASSERT_TRUE(roomy && cramped && wrappedWide && wrappedNarrow);
+
+    EXPECT_EQ(findFinding(checkSheetFit(*roomy), "M", FitProblem::MemoTooFull), nullptr);
+    EXPECT_EQ(findFinding(checkSheetFit(*wrappedWide), "M", FitProblem::MemoTooFull), nullptr);
+    const FitFinding* two = findFinding(checkSheetFit(*cramped), "M", FitProblem::MemoTooFull);
+    ASSERT_NE(two, nullptr);
+    EXPECT_GE(two->lacking, lineHeight - 4);
+    const auto hiddenFindings = checkSheetFit(*wrappedNarrow);
+    const FitFinding* wrapped = findFinding(hiddenFindings, "M", FitProblem::MemoTooFull);
+    ASSERT_NE(wrapped, nullptr);
+    EXPECT_GE(wrapped->lacking, 2 * lineHeight);
+
+    wrappedNarrow->resize(300, 200);
+    wrappedNarrow->show();
+    QApplication::processEvents();
+    const auto shownFindings = checkSheetFit(*wrappedNarrow);
+    const FitFinding* shown = findFinding(shownFindings, "M", FitProblem::MemoTooFull);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->lacking, wrapped->lacking);
+}
+
+TEST(FitCheck, AllowListNamesItsCases) {
+    const QString row = QStringLiteral("an irregular verb much wider than its column");
+    auto sheet = buildFromText(QStringLiteral("page 53 ScrollBox53 321 168\n"
+                                              "panel TablePanelVerb1 shaded 5 128 121 40 rows=3\n"
+                                              "| %1\n"
+                                              "panel Other53 shaded 200 128 121 40 rows=3\n"
+                                              "| %1\n")
+                                   .arg(row));
+    ASSERT_TRUE(sheet);
+    const QVector<FitFinding> findings = checkSheetFit(*sheet);
+    const FitFinding* verb = findFinding(findings, "TablePanelVerb1", FitProblem::RowTooWide);
+    const FitFinding* other = findFinding(findings, "Other53", FitProblem::RowTooWide);
+    ASSERT_TRUE(verb && other) << dump(findings).toStdString();
+    EXPECT_TRUE(verb->allowed);
+    EXPECT_TRUE(verb->toString().endsWith("(allowed)"));
+    EXPECT_FALSE(other->allowed);
+    const QVector<FitFinding> left = disallowedFindings(findings);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].element, "Other53");
+}
+
+TEST(FitCheck, UnnamedElementsAreNamedByKindAndIndex) {
+    auto sheet =
+        buildFromText("page 10 ScrollBox1 60 14\n"
+                      "label - small 0 0\n| x\n"
+                      "panel - shaded 0 0 60 14 rows=1\n| far too long for sixty pixels\n");
+    ASSERT_TRUE(sheet);
+    const QVector<FitFinding> findings = checkSheetFit(*sheet);
+    EXPECT_NE(findFinding(findings, "panel #2", FitProblem::RowTooWide), nullptr)
+        << dump(findings).toStdString();
+    const FitFinding* hidden = findFinding(findings, "label #1", FitProblem::HiddenUnder);
+    ASSERT_NE(hidden, nullptr) << dump(findings).toStdString();
+    EXPECT_TRUE(hidden->toString().contains("under panel #2"));
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted by paintEvent (the background first), so Qt need
     // not erase it; a page holds hundreds of these, so no native window and
@@ -103,7 +105,17 @@ void TTablePanel::paintEvent(QPaintEvent* event) {
             p.drawText(QPoint(x, y + fm.ascent()), text);
         }
 
-        for (int k = 0; k <= n; ++k)
+        // Only the boundaries whose lines reach the dirty rectangle: a tall
+        // column is mostly scrolled out of view.
+        int firstK = 0;
+        int lastK = n;
+        if (r > 0) {
+            firstK = std::max(0, (dirty.top() - FFrameLineWidth + 1) / r);
+            lastK = std::min(n, dirty.bottom() / r);
+        } else {
+            lastK = 0; // every boundary lies on line 0
+        }
+        for (int k = firstK; k <= lastK; ++k)
             for (int j = 0; j < FFrameLineWidth; ++j)
                 gdi::lineTo(p, FFrameColor, QPoint(0, k * r + j), QPoint(w - 1, k * r + j));
     }

@@ -397,6 +397,21 @@ TEST_F(ButtonMouseTest, OtherButtonsAndDisabled) {
     EXPECT_EQ(clicks, 0);
 }
 
+// The pointer is tracked while disabled: a disabled button under the pointer
+// shows no edge, and once enabled it shows the raised edge at its next paint
+// without a new enter.
+TEST_F(ButtonMouseTest, DisabledButtonStillTracksThePointer) {
+    button->setEnabled(false);
+    move(5, 5);
+    EXPECT_TRUE(button->Hot());
+    const QColor bg(button->Color().rgb());
+    EXPECT_EQ(grab(button).pixelColor(0, 0), bg);
+    button->setEnabled(true);
+    const QImage img = grab(button);
+    EXPECT_EQ(img.pixelColor(0, 0), light());
+    EXPECT_EQ(img.pixelColor(23, 21), dark());
+}
+
 TEST_F(ButtonMouseTest, DragOutAndReleaseOutsideNoClick) {
     move(5, 5);
     press(5, 5);

@@ -352,6 +352,24 @@ TEST_F(TablePanelTest, OverlayMatchesRowBand) {
             ASSERT_EQ(img.pixelColor(x, y), col.pixelColor(x, y)) << x << "," << y;
 }
 
+// Painting only a part (a scrolled view) gives the same pixels as the
+// corresponding part of a full paint, thick lines crossing the part's edges
+// included.
+TEST_F(TablePanelTest, PartialPaintMatchesFullPaint) {
+    QStringList rows;
+    for (int i = 0; i < 40; ++i)
+        rows << QStringLiteral("row %1").arg(i);
+    auto* panel = makePanel(60, 13 * 40 + 1, 40, rows);
+    panel->setFrameLineWidth(3);
+    const QImage full = grab(panel);
+    for (const QRect part : {QRect(0, 100, 60, 50), QRect(0, 14, 60, 1), QRect(0, 15, 60, 1),
+                             QRect(10, 259, 20, 30), QRect(0, 500, 60, 21)}) {
+        SCOPED_TRACE(testing::Message() << part.y() << "+" << part.height());
+        const QImage piece = panel->grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(piece, full.copy(part));
+    }
+}
+
 // Reading Rows hands out the panel's own list; a change in place shows at
 // the next paint, setRows copies.
 TEST_F(TablePanelTest, RowsInPlaceAndCopied) {

@@ -293,8 +293,9 @@ void TEx3DButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void TEx3DButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    // Qt delivers the second press of a double click as a press and then
-    // this; the pair must show the pressed look but never fire a second click.
+    // The second press of a double click arrives here (on some platforms
+    // right after a plain press event): it shows the pressed look but must
+    // not fire a second click on its release.
     if (event->button() == Qt::LeftButton) {
         FClickArmed = false;
         leftDown();

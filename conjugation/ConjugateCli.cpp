@@ -2,6 +2,7 @@
 
 #include "TolvexWrappers.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -67,13 +68,13 @@ constexpr std::array<const char*, 5> kIrregularTsvHeader = {"infinitive", "past"
 
 // A tab or line break inside a value would break the TSV columns.
 QString Cell(const QString& s) {
-    if (!s.contains(QLatin1Char('\t')) && !s.contains(QLatin1Char('\n')) &&
-        !s.contains(QLatin1Char('\r')))
+    const auto breaks = [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+    };
+    if (std::none_of(s.begin(), s.end(), breaks))
         return s;
     QString t = s;
-    t.replace(QLatin1Char('\t'), QLatin1Char(' '))
-        .replace(QLatin1Char('\n'), QLatin1Char(' '))
-        .replace(QLatin1Char('\r'), QLatin1Char(' '));
+    std::replace_if(t.begin(), t.end(), breaks, QLatin1Char(' '));
     return t;
 }
 
@@ -121,10 +122,13 @@ QString TsvHeader() {
 }
 
 QString TsvLine(const QString& verb, const Conjugation& c) {
+    // The library adds only letters, blanks and "/" to what was typed, so a
+    // verb without tabs and line breaks gives fields without them.
+    const bool clean = Cell(verb).isSharedWith(verb);
     QString line;
     line.reserve(512);
-    const auto add = [&line](const QString& s) {
-        line += Cell(s);
+    const auto add = [&line, clean](const QString& s) {
+        line += clean ? s : Cell(s);
         line += QLatin1Char('\t');
     };
     add(verb);

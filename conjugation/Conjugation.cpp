@@ -2,6 +2,8 @@
 
 #include "TolvexWrappers.h"
 
+#include <QStringBuilder>
+
 namespace {
 
 const char16_t* const kClassTexts[] = {u"Pravidelné", u"Nepravidelné", u"Nepravidelné odvozené"};
@@ -23,14 +25,14 @@ QString ClassText(int verbClass) {
 
 QString JoinForms(const QString& prefix, const QString& form, const QString& alternative) {
     if (alternative.isEmpty() || alternative == form)
-        return prefix + form;
-    return prefix + form + kSlash + prefix + alternative;
+        return prefix.isEmpty() ? form : QString(prefix % form);
+    return prefix % form % kSlash % prefix % alternative;
 }
 
 QString TenseFieldText(int code, const QString& auxiliary, const QString& joined) {
     if (code == 110 || code == 130)
         return joined;
-    return auxiliary + kBlank + joined;
+    return auxiliary % kBlank % joined;
 }
 
 Conjugation Conjugate(const QString& typedVerb) {

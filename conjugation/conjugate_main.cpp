@@ -30,6 +30,7 @@ QByteArray ReadAll(std::FILE* in) {
 class Output {
 public:
     explicit Output(bool tsv) : tsv_(tsv) {
+        pending_.reserve(kFlushAt + 4096);
         if (tsv_)
             pending_ = TsvHeader() + QLatin1Char('\n');
     }
@@ -46,14 +47,18 @@ public:
             pending_ += ReadableBlock(verb, c);
         }
         first_ = false;
-        if (pending_.size() > 1 << 16)
+        // Small pieces keep the buffers below the allocator's mmap threshold,
+        // so they are reused instead of mapped and faulted in again.
+        if (pending_.size() > kFlushAt)
             Flush();
     }
 
 private:
+    static constexpr qsizetype kFlushAt = 16 * 1024;
+
     void Flush() {
         Write(pending_);
-        pending_.clear();
+        pending_.truncate(0);
     }
 
     bool tsv_;

@@ -1,8 +1,9 @@
 /* Tolvex, the verb-form library: C interface.
  *
  * Every text is a zero-terminated Windows-1250 string. Texts the library hands
- * out belong to the library and stay valid until the next call into it from
- * the same thread; copy them at once. An out pointer may be null when the
+ * out belong to the library and stay valid until the next call into it; copy
+ * them at once. Like its callers' shared buffers, the library is meant for one
+ * thread at a time. An out pointer may be null when the
  * caller does not want that output. A verb may be null (read as empty) and of
  * any length.
  *

@@ -187,7 +187,7 @@ struct Cache {
 } // namespace
 
 const Verb& Analyse(std::string_view typed) {
-    thread_local Cache cache;
+    static Cache cache;
     if (!cache.valid || cache.typed != typed) {
         cache.valid = false;
         cache.typed.assign(typed);

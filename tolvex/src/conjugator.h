@@ -34,7 +34,7 @@ struct Verb {
 
 // Analyses a typed verb (Windows-1250). The result of the last call is kept,
 // so that the two dozen requests of one conjugation analyse it only once; the
-// reference stays valid until the next call on the same thread.
+// reference stays valid until the next call.
 const Verb& Analyse(std::string_view typed);
 
 // Irregular-list rows are 1-based; anything outside gives "".

@@ -91,11 +91,13 @@ bool DoublesFinal(std::string_view w) {
 // travel -> travelled (British), traveled (American).
 bool DoublesLInBritish(std::string_view w) {
     const std::size_t n = w.size();
-    if (n < 3 || w.back() != 'l' || !IsVowelAt(w, n - 2) || Syllables(w) < 2)
+    if (n < 3 || w.back() != 'l' || !IsVowelAt(w, n - 2))
         return false;
-    if (Contains(kSingleL, w) || Contains(kDoubleFinal, w))
+    if (Contains(kDoubleLAfterVowel, w))
+        return true;
+    if (Syllables(w) < 2 || Contains(kSingleL, w) || Contains(kDoubleFinal, w))
         return false;
-    return !IsVowelAt(w, n - 3) || Contains(kDoubleLAfterVowel, w);
+    return !IsVowelAt(w, n - 3);
 }
 
 bool KeepsEBeforeIng(std::string_view w) {

@@ -17,36 +17,29 @@ std::string_view View(const char* verb) {
     return verb ? std::string_view(verb) : std::string_view();
 }
 
-// The texts of the last call; three are the most any operation returns.
-struct Results {
-    std::string text[3];
-};
+// Texts live in the analysed verb the library keeps until the next call, so
+// most answers point straight into it; only a joined text needs a buffer.
+std::string g_joined;
 
-Results& Out() {
-    thread_local Results results;
-    return results;
-}
-
-void Hand(const char** target, int slot, const std::string& value) {
-    if (!target)
-        return;
-    std::string& s = Out().text[slot];
-    s = value;
-    *target = s.c_str();
+void Hand(const char** target, const std::string& value) {
+    if (target)
+        *target = value.c_str();
 }
 
 void HandPair(const char** first, const char** second, const tolvex::FormText& pair) {
-    Hand(first, 0, pair.form);
-    Hand(second, 1, pair.alternative);
+    Hand(first, pair.form);
+    Hand(second, pair.alternative);
 }
 
 // A single text for the operations with one output: an alternative spelling
 // follows the first one after "/".
 void HandJoined(const char** target, const tolvex::FormText& pair) {
-    if (pair.alternative.empty() || pair.alternative == pair.form)
-        Hand(target, 0, pair.form);
-    else
-        Hand(target, 0, pair.form + "/" + pair.alternative);
+    if (pair.alternative.empty() || pair.alternative == pair.form) {
+        Hand(target, pair.form);
+        return;
+    }
+    g_joined.assign(pair.form).append("/").append(pair.alternative);
+    Hand(target, g_joined);
 }
 
 void HandTense(const char* verb, int tense, const char** auxiliary, const char** form,
@@ -54,9 +47,9 @@ void HandTense(const char* verb, int tense, const char** auxiliary, const char**
     const int index = tolvex::TenseIndex(tense);
     static const tolvex::TenseText none;
     const tolvex::TenseText& t = index < 0 ? none : Analyse(View(verb)).tenses[index];
-    Hand(auxiliary, 0, t.auxiliary);
-    Hand(form, 1, t.form);
-    Hand(alternative, 2, t.alternative);
+    Hand(auxiliary, t.auxiliary);
+    Hand(form, t.form);
+    Hand(alternative, t.alternative);
 }
 
 } // namespace
@@ -75,8 +68,8 @@ const char* GetIrregularCell(int row, int column) {
 
 int ClassifyVerb(const char* verb, const char** prefix, const char** stem) {
     const Verb& v = Analyse(View(verb));
-    Hand(prefix, 0, v.prefix);
-    Hand(stem, 1, v.stem);
+    Hand(prefix, v.prefix);
+    Hand(stem, v.stem);
     return v.verbClass;
 }
 

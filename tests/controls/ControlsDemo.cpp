@@ -187,8 +187,7 @@ int main(int argc, char** argv) {
     QStringList many;
     for (int i = 0; i < 300; ++i)
         many << QStringLiteral("řádek %1").arg(i + 1);
-    auto* tall = panel(&sheet, {5, 240, 100, 13 * 300 + 1}, many, 300);
-    tall->setParent(&sheet);
+    panel(&sheet, {5, 240, 100, 13 * 300 + 1}, many, 300);
     caption(&sheet, 110, 245, QStringLiteral("300 řádků, oříznuto plochou"));
 
     sheet.show();

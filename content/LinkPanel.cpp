@@ -4,6 +4,9 @@
 
 LinkPanel::LinkPanel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignCenter);
+    // Explicit roles: a child would take the sheet's button-face role otherwise.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     setAutoFillBackground(true);
     setCursor(Qt::PointingHandCursor);
     setFrameShape(QFrame::NoFrame);

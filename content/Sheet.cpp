@@ -124,6 +124,7 @@ void Sheet::setLabelCaption(const QString& name, const QString& text) {
     for (const Entry& entry : entries_) {
         if (entry.kind == ElementKind::Label && entry.name == name && !name.isEmpty()) {
             surface_->setItemText(entry.item, text);
+            updateExtent();
             return;
         }
     }

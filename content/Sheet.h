@@ -48,7 +48,8 @@ public:
     // The extent the page file states (an empty size for a sheet built without one).
     QSize declaredExtent() const { return declaredExtent_; }
 
-    // Changes a label's caption; the label sizes itself to it. Unknown names are ignored.
+    // Changes a label's caption; the label sizes itself to it and the extent follows.
+    // Unknown names are ignored.
     void setLabelCaption(const QString& name, const QString& text);
     QString labelCaption(const QString& name) const;
     // A label's rectangle in content coordinates; an empty rect for an unknown name.

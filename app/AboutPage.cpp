@@ -1,9 +1,12 @@
 #include "AboutPage.h"
 
+#include "Pictures.h"
+#include "WindowIcon.h"
+
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QGroupBox>
-#include <QBitmap>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -32,20 +35,9 @@ QFont arial(int pixelSize, bool bold) {
     return font;
 }
 
-// The colour of the bottom-left pixel is transparent.
-QPixmap keyedPixmap(const QString& resource) {
-    QPixmap pm(resource);
-    if (!pm.isNull()) {
-        const QImage image = pm.toImage();
-        const QRgb key = image.pixel(0, image.height() - 1);
-        pm.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
-    }
-    return pm;
-}
-
-QLabel* picture(QWidget* parent, const QString& resource, QRect rect) {
+QLabel* picture(QWidget* parent, const QPixmap& pixmap, QRect rect) {
     auto* label = new QLabel(parent);
-    label->setPixmap(keyedPixmap(resource));
+    label->setPixmap(pixmap);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setGeometry(rect);
     return label;
@@ -63,7 +55,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     auto* box = new QGroupBox(QStringLiteral(" O aplikaci "), this);
     box->setGeometry(0, 3, 516, 388);
 
-    picture(box, QStringLiteral(":/icons/brevanta-32.png"), QRect(6, 10, 32, 28));
+    picture(box, BrevantaIcon().pixmap(32, 32), QRect(6, 10, 32, 28));
 
     auto* name = new QLabel(QStringLiteral("Brevanta"), box);
     name->setFont(arial(19, true));
@@ -91,12 +83,12 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
 
-    picture(box, QStringLiteral(":/pictures/about_logo.png"), QRect(7, 362, 74, 21));
+    picture(box, contentPicture(QStringLiteral("about_logo")), QRect(7, 362, 74, 21));
 
     Image4 = new TClickLabel(box);
     Image4->setObjectName(QStringLiteral("Image4"));
     Image4->setGeometry(170, 365, 16, 16);
-    Image4->setPixmap(keyedPixmap(QStringLiteral(":/pictures/web.png")));
+    Image4->setPixmap(contentPicture(QStringLiteral("web")));
     Image4->setCursor(Qt::PointingHandCursor);
 
     AboutLabel = new TClickLabel(kMakerWebAddress, box);

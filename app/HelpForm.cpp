@@ -53,6 +53,15 @@ void THelpForm::FormCreate() {
     if (!screen)
         return;
     const QRect available = screen->geometry();
-    const int frameWidth = frameGeometry().width() > width() ? frameGeometry().width() : width();
-    move(available.left() + available.width() - frameWidth - 5, available.top() + 5);
+    move(available.left() + available.width() - frameGeometry().width() - 5, available.top() + 5);
+}
+
+void THelpForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window frame's size is known only once the window is shown; after
+    // that the window keeps the place the user gives it.
+    if (!m_placed) {
+        m_placed = true;
+        FormCreate();
+    }
 }

@@ -16,6 +16,10 @@ public:
 
     QPlainTextEdit* memo() const { return Memo; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPlainTextEdit* Memo = nullptr;
+    bool m_placed = false;
 };

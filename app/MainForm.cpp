@@ -3,11 +3,14 @@
 #include "AboutPage.h"
 #include "ErrorReport.h"
 #include "HelpForm.h"
+#include "ImageList.h"
 #include "ImageList1.h"
 #include "Notebook.h"
 #include "NotesPage.h"
 #include "PopupMenu.h"
+#include "PageTable.h"
 #include "Sheet.h"
+#include "SheetFactory.h"
 #include "core/ChapterCatalogue.h"
 #include "core/IndexTable.h"
 #include "core/PagePositioning.h"
@@ -35,25 +38,10 @@ constexpr int kPositionRole = Qt::UserRole;
 constexpr int kMenuRole = Qt::UserRole + 1;
 constexpr int kPageRole = Qt::UserRole + 2;
 
-struct PageSlot {
-    const char* code;
-    const char* sheet; // nullptr for the About and index pages
-    int width, height; // extent of the sheet while its page file is missing
-};
-
 // The notebook's pages in their order; the first is shown on creation.
-constexpr PageSlot kPageSlots[] = {
-    {"10", "ScrollBox1", 714, 943},   {"20", "ScrollBox2", 341, 322},
-    {"30", "ScrollBox3", 472, 1184},  {"40", "ScrollBox4", 453, 836},
-    {"50", "ScrollBox5", 279, 318},   {"51", "ScrollBox51", 781, 1037},
-    {"52", "ScrollBox52", 636, 3547}, {"53", "ScrollBox53", 606, 168},
-    {"54", "ScrollBox54", 391, 2415}, {"55", "ScrollBox55", 797, 2962},
-    {"56", "ScrollBox56", 535, 429},  {"57", "ScrollBox57", 627, 591},
-    {"60", "ScrollBox6", 331, 486},   {"70", "ScrollBox7", 740, 1144},
-    {"80", "ScrollBox8", 511, 603},   {"90", "ScrollBox9", 496, 507},
-    {"100", "ScrollBox10", 181, 1102}, {"0", nullptr, 0, 0},
-    {"1", nullptr, 0, 0},
-};
+constexpr const char* kPageCodes[] = {"10", "20", "30", "40", "50", "51", "52",
+                                      "53", "54", "55", "56", "57", "60", "70",
+                                      "80", "90", "100", "0",  "1"};
 
 QFont arialPx(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -245,6 +233,7 @@ void TMainForm::buildPopupMenus() {
 
 void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
     m_sheets.insert(sheet->objectName(), sheet);
+    connect(sheet, &Sheet::linkClicked, this, [this](QWidget* panel) { TpxPanelClick(panel); });
     if (code == QLatin1String("100")) {
         auto* page = new NotesPage(sheet);
         DescMemo = page->descMemo();
@@ -260,11 +249,12 @@ void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
 }
 
 void TMainForm::buildPages() {
-    for (const PageSlot& slot : kPageSlots) {
-        const QString code = QString::fromLatin1(slot.code);
-        if (slot.sheet) {
-            addSheetPage(code, new Sheet(QString::fromLatin1(slot.sheet),
-                                         QSize(slot.width, slot.height)));
+    for (const char* pageCode : kPageCodes) {
+        const QString code = QString::fromLatin1(pageCode);
+        if (const QString sheetName = sheetNameForCode(code); !sheetName.isEmpty()) {
+            // A page whose file is missing or broken stays an empty sheet.
+            Sheet* sheet = createSheet(code, nullptr);
+            addSheetPage(code, sheet ? sheet : new Sheet(sheetName, QSize()));
         } else if (code == QLatin1String("0")) {
             auto* about = new AboutPage;
             AboutLabel = about->aboutLabel();

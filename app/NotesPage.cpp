@@ -1,5 +1,6 @@
 #include "NotesPage.h"
 
+#include "Pictures.h"
 #include "Sheet.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ NotesPage::NotesPage(Sheet* sheet, QWidget* parent) : QFrame(parent), m_sheet(sh
     m_notesArea->setObjectName(QStringLiteral("NotesArea"));
 
     auto* icon = new QLabel(m_notesArea);
-    icon->setPixmap(QPixmap(QStringLiteral(":/pictures/section.png")));
+    icon->setPixmap(contentPicture(QStringLiteral("section")));
     icon->setGeometry(35, 11, 32, 32);
     auto* heading = new QLabel(QStringLiteral("VLASTNÍ POZNÁMKY"), m_notesArea);
     QFont font(QStringLiteral("Arial"));

@@ -2,6 +2,7 @@
 #include "HelpForm.h"
 #include "MainForm.h"
 #include "SignalCloser.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QFont>
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("brevanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/brevanta-32.png")));
+    QApplication::setWindowIcon(BrevantaIcon());
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     QApplication::setFont(font);

@@ -57,8 +57,9 @@ TEST_F(MainForm, EveryTopicDoesItsAction) {
 TEST_F(MainForm, IndexTopicFocusesTheIndexList) {
     createForm();
     form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     clickTopic(11);
-    EXPECT_TRUE(form->indexList()->hasFocus() || QApplication::focusWidget() == form->indexList());
+    EXPECT_EQ(QApplication::focusWidget(), form->indexList());
 }
 
 TEST_F(MainForm, SelectingATopicNeverScrollsItsPage) {
@@ -301,6 +302,12 @@ TEST_F(MainForm, HelpWindowSitsAtTheTopRightOfTheScreen) {
     const QRect screen = help.screen()->geometry();
     EXPECT_EQ(help.frameGeometry().top(), screen.top() + 5);
     EXPECT_EQ(help.frameGeometry().right(), screen.right() - 5);
+    // Closed and shown again, it keeps the place the user gave it.
+    help.move(100, 120);
+    help.close();
+    clickTopic(13);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_EQ(help.frameGeometry().topLeft(), QPoint(100, 120));
     const QString text = help.memo()->toPlainText();
     for (const char16_t* heading : {u"OVLÁDÁNÍ PROGRAMU", u"REJSTŘÍK", u"SLOVNÍK", u"PRACOVNÍ SEŠIT"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(heading) + QStringLiteral("\n---")))

@@ -24,8 +24,8 @@ TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
     EXPECT_EQ(form->notesMemo()->toPlainText(), NotesPage::initialNotes());
     ASSERT_TRUE(form->close());
     EXPECT_EQ(fileBytes(notesPath()),
-              QByteArray("Text napsan\xFD zde bude automaticky ulo\x9En \r\n"
-                         "p\xF8i ukon\xE8" "en\xED programu a p\xF8i dal\x9A\xEDm spu\x9At\xEDn\xED \r\n"
+              QByteArray("Text napsan\xFD zde bude automaticky ulo\x9E" "en \r\n"
+                         "p\xF8i ukon\xE8" "en\xED programu a p\xF8i dal\x9A\xEDm spu\x9At\xECn\xED \r\n"
                          "automaticky zobrazen."));
     EXPECT_TRUE(errors.isEmpty());
 }

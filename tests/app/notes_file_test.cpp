@@ -28,7 +28,7 @@ TEST(NotesEncoding, WindowsTextUsesCodePage1250AndCrLf) {
     // "ý" is 0xFD, "ž" 0x9E, "ř" 0xF8, "í" 0xED in Windows-1250.
     EXPECT_EQ(EncodeNotes(QStringLiteral("ý\nž")), QByteArray("\xFD\r\n\x9E"));
     const QByteArray initial = EncodeNotes(kInitial);
-    EXPECT_TRUE(initial.startsWith("Text napsan\xFD zde bude automaticky ulo\x9En \r\np\xF8i"));
+    EXPECT_TRUE(initial.startsWith("Text napsan\xFD zde bude automaticky ulo\x9E" "en \r\np\xF8i"));
     EXPECT_EQ(initial.count("\r\n"), 2);
     EXPECT_FALSE(initial.endsWith("\r\n"));
     EXPECT_TRUE(initial.contains(" \r\np\xF8i ukon\xE8" "en\xED"));

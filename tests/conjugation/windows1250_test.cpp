@@ -1,0 +1,54 @@
+// Our Windows-1250 table against Qt's own codec, and the conversion rules.
+#include "Windows1250.h"
+
+#include <QStringDecoder>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Windows1250, DecodesLikeTheSystemCodec) {
+    QStringDecoder system("windows-1250");
+    ASSERT_TRUE(system.isValid());
+    const char unassigned[] = {'\x81', '\x83', '\x88', '\x90', '\x98'};
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        if (std::find(std::begin(unassigned), std::end(unassigned), byte) != std::end(unassigned))
+            continue;
+        const QString ours = Windows1250::decode(QByteArrayView(&byte, 1));
+        const QString theirs = system.decode(QByteArrayView(&byte, 1));
+        EXPECT_EQ(ours, theirs) << "byte " << b;
+    }
+}
+
+TEST(Windows1250, EveryByteSurvivesARoundTrip) {
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(static_cast<char>(b));
+    const QString text = Windows1250::decode(all);
+    EXPECT_EQ(text.size(), 256);
+    EXPECT_TRUE(Windows1250::canEncode(text));
+    EXPECT_EQ(Windows1250::encode(text), all);
+}
+
+TEST(Windows1250, CzechLettersAndUnmappableCharacters) {
+    const QString czech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy");
+    EXPECT_TRUE(Windows1250::canEncode(czech));
+    EXPECT_EQ(Windows1250::decode(Windows1250::encode(czech)), czech);
+    EXPECT_EQ(Windows1250::encode(QStringLiteral("č€")), QByteArray("\xe8\x80"));
+
+    const QString foreign =
+        QStringLiteral("a\u0436b") + QString::fromUcs4(U"\U0001F600") + QStringLiteral("c");
+    EXPECT_FALSE(Windows1250::canEncode(foreign));
+    EXPECT_EQ(Windows1250::encode(foreign), QByteArray("a?b?c"));
+}
+
+TEST(Windows1250, EncodeIntoStopsAtTheCapacity) {
+    char buffer[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(Windows1250::encodeInto(QStringLiteral("žába12345"), buffer, 5), 5);
+    EXPECT_EQ(QByteArray(buffer, 6), QByteArray("\x9e\xe1"
+                                                "ba1x"));
+    EXPECT_EQ(Windows1250::encodeInto(QString(), buffer, 5), 0);
+}
+
+} // namespace

@@ -36,6 +36,9 @@ constexpr std::array allowedCases{
     // in key columns 31 px wide: they reach into the left margin, but the
     // frame does not cut them.
     AllowedCase{"40", nullptr, FitProblem::RowTooWide, R"(\d+( +(st|nd|rd|th))?)"},
+    // The conjugation page's group boxes and fields are made by its own code,
+    // not by the page file, so the file alone does not reach the page's extent.
+    AllowedCase{"57", nullptr, FitProblem::ExtentDiffers, nullptr},
 };
 
 bool isAllowed(const FitFinding& f) {

@@ -93,13 +93,7 @@ TEST_P(NounToNumeralPages, SectionsExtentAndFitMatchTheInventory) {
     EXPECT_EQ(pagetest::elementsOf(*sheet, ElementKind::Picture, "section").size(),
               qsizetype(expected.sections.size()));
 
-    // The one exception: page 53's header "PŘÍTOMNÉ PŘÍČESTÍ" is fixed in
-    // caption and width and comes out 1 px wider than its margins allow in
-    // Liberation Sans; it still ends 4 px inside the frame.
-    QStringList problems = pagetest::fitProblems(*sheet);
-    problems.removeIf([](const QString& line) {
-        return line.startsWith(QStringLiteral("page 53: TablePanel490 row 1: row 1 px"));
-    });
+    const QStringList problems = pagetest::fitProblems(*sheet);
     EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 

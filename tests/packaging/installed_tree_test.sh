@@ -6,9 +6,10 @@
 #
 #   tree      the files a desktop needs are there; the library has its SONAME;
 #             the programs' runpath points into the tree; from a folder
-#             outside the build tree, brevanta-conjugate conjugates "go" and
-#             brevanta starts, both loading the installed library and nothing
-#             from the build tree
+#             outside the build tree, brevanta-conjugate conjugates "go",
+#             loading the installed library and nothing from the build tree
+#   start     brevanta starts from there (offscreen) and runs until stopped,
+#             with the installed library loaded
 #   cli       --help and --version of both installed programs
 #   desktop   desktop-file-validate on the installed menu entry
 #   metainfo  appstreamcli validate on the installed metainfo
@@ -36,7 +37,7 @@ skip_without() { # program package
 }
 
 case "$check" in
-tree | cli) ;;
+tree | start | cli) ;;
 desktop) skip_without desktop-file-validate desktop-file-utils ;;
 metainfo) skip_without appstreamcli appstream ;;
 *)
@@ -59,12 +60,12 @@ mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere" || exit 1
 unset LD_LIBRARY_PATH
 
-# Fails unless the loader trace shows the installed libtolvex loaded and
-# nothing at all taken from the build tree.
+# Fails unless the loader's trace (LD_DEBUG=files) shows the installed
+# libtolvex mapped and nothing at all mapped from the build tree.
 check_loaded_library() { # program trace-files...
     local program=$1 loaded
     shift
-    loaded=$(cat "$@" 2>/dev/null | sed -n 's/.*file=\([^ ]*\) .*/\1/p' | sort -u)
+    loaded=$(cat "$@" 2>/dev/null | sed -n 's/.*file=\([^ ]*\) .*generating link map.*/\1/p' | sort -u)
     grep -q "^$prefix/$libdir/libtolvex.so.0$" <<<"$loaded" ||
         fail "$program did not load $prefix/$libdir/libtolvex.so.0 but: $(grep tolvex <<<"$loaded")"
     if grep -q "^$build/" <<<"$loaded"; then
@@ -126,6 +127,15 @@ tree)
         fail "brevanta-conjugate go failed: $(cat "$tmp/err")"
     fi
     check_loaded_library brevanta-conjugate "$tmp"/ld-conjugate.*
+
+    metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
+    if [ -f "$metainfo" ]; then
+        grep -q "<release version=\"$version\"" "$metainfo" ||
+            fail "the metainfo has no release entry for version $version"
+    fi
+    ;;
+
+start)
     # The program runs until it is stopped; an error box would wait as well,
     # but then the library was not loaded.
     LD_DEBUG=files LD_DEBUG_OUTPUT=$tmp/ld-brevanta QT_QPA_PLATFORM=offscreen \
@@ -133,12 +143,6 @@ tree)
     status=$?
     [ "$status" -eq 124 ] || fail "brevanta ended by itself with status $status: $(cat "$tmp/out")"
     check_loaded_library brevanta "$tmp"/ld-brevanta.*
-
-    metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
-    if [ -f "$metainfo" ]; then
-        grep -q "<release version=\"$version\"" "$metainfo" ||
-            fail "the metainfo has no release entry for version $version"
-    fi
     ;;
 
 cli)

@@ -107,7 +107,7 @@ tree)
         lib=$prefix/$libdir/libtolvex.so.0
         if [ -f "$lib" ]; then
             readelf -d "$lib" | grep -q 'Library soname: \[libtolvex.so.0\]' ||
-                fail "libtolvex.so.0 has not the SONAME libtolvex.so.0"
+                fail "libtolvex.so.0 lacks the SONAME libtolvex.so.0"
         fi
         for exe in brevanta brevanta-conjugate; do
             [ -f "$prefix/bin/$exe" ] || continue
@@ -119,8 +119,8 @@ tree)
         echo "note: readelf not found; SONAME and runpath not checked"
     fi
 
-    # Both programs load libtolvex at run time: the loader's trace shows
-    # which file they took.
+    # The conjugator loads libtolvex at run time: the loader's trace shows
+    # which file it took.
     if out=$(LD_DEBUG=files LD_DEBUG_OUTPUT=$tmp/ld-conjugate "$prefix/bin/brevanta-conjugate" go 2>"$tmp/err"); then
         grep -q went <<<"$out" || fail "brevanta-conjugate go: no 'went' in: $out"
     else
@@ -139,7 +139,7 @@ start)
     # The program runs until it is stopped; an error box would wait as well,
     # but then the library was not loaded.
     LD_DEBUG=files LD_DEBUG_OUTPUT=$tmp/ld-brevanta QT_QPA_PLATFORM=offscreen \
-        timeout 5 "$prefix/bin/brevanta" >"$tmp/out" 2>&1
+        timeout 10 "$prefix/bin/brevanta" >"$tmp/out" 2>&1
     status=$?
     [ "$status" -eq 124 ] || fail "brevanta ended by itself with status $status: $(cat "$tmp/out")"
     check_loaded_library brevanta "$tmp"/ld-brevanta.*
@@ -148,7 +148,7 @@ start)
 cli)
     # Should brevanta start its window instead of answering, the timeout
     # ends it.
-    run() { LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen timeout 20 "$prefix/bin/$exe" "$@"; }
+    run() { LC_ALL=C.UTF-8 LANGUAGE= QT_QPA_PLATFORM=offscreen timeout 10 "$prefix/bin/$exe" "$@"; }
     for exe in brevanta brevanta-conjugate; do
         if out=$(run --version 2>&1); then
             grep -q -- "$version" <<<"$out" || fail "$exe --version does not name $version: $out"

@@ -2,6 +2,7 @@
 
 #include "AboutPage.h"
 #include "ErrorReport.h"
+#include "Ex3DButton.h"
 #include "HelpForm.h"
 #include "ImageList.h"
 #include "ImageList1.h"
@@ -28,7 +29,7 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QToolButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -37,6 +38,9 @@ namespace {
 constexpr int kPositionRole = Qt::UserRole;
 constexpr int kMenuRole = Qt::UserRole + 1;
 constexpr int kPageRole = Qt::UserRole + 2;
+// Rows of the tree and the lists: a 16 px icon and nothing more, so that the
+// fifteen topics fit the tree's 245 px.
+constexpr int kItemHeight = 16;
 
 // The notebook's pages in their order; the first is shown on creation.
 constexpr const char* kPageCodes[] = {"10", "20", "30", "40", "50", "51", "52",
@@ -49,6 +53,15 @@ QFont arialPx(int pixelSize, bool bold = false) {
     font.setBold(bold);
     return font;
 }
+
+// Rows of the tree and the chapter list are exactly one icon high.
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
+    }
+};
 
 QWidget* fixedPanel(const QString& name, QWidget* parent) {
     auto* panel = new QWidget(parent);
@@ -128,14 +141,15 @@ QWidget* TMainForm::buildTopStrip() {
          &TensesButton},
     };
     for (const ButtonInfo& b : buttons) {
-        auto* button = new QToolButton(PanelTop);
+        auto* button = new TEx3DButton(PanelTop);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.left, 0, 24, 22);
-        button->setIcon(ImageList1->icon(b.icon));
-        button->setAutoRaise(true);
+        button->setImages(ImageList1);
+        button->setImageIndex(b.icon);
+        button->setSpace(2);
         button->setCursor(Qt::PointingHandCursor);
         button->setToolTip(QString::fromUtf16(b.hint));
-        connect(button, &QToolButton::clicked, this, b.handler);
+        connect(button, &TEx3DButton::clicked, this, b.handler);
         *b.field = button;
     }
     return PanelTop;
@@ -154,6 +168,8 @@ QWidget* TMainForm::buildContentsPanel() {
     Topic->setRootIsDecorated(false);
     Topic->setIndentation(19);
     Topic->setIconSize(QSize(16, 16));
+    Topic->setItemDelegate(new FixedRowDelegate(Topic));
+    Topic->setUniformRowHeights(true);
     Topic->setFrameShape(QFrame::Box);
     Topic->setFrameShadow(QFrame::Plain);
     Topic->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -177,6 +193,8 @@ QWidget* TMainForm::buildContentsPanel() {
     Chapters = new QListWidget(PanelTopic);
     Chapters->setObjectName(QStringLiteral("Chapters"));
     Chapters->setIconSize(QSize(16, 16));
+    Chapters->setItemDelegate(new FixedRowDelegate(Chapters));
+    Chapters->setUniformItemSizes(true);
     Chapters->setFrameShape(QFrame::Box);
     Chapters->setFrameShadow(QFrame::Plain);
     Chapters->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -254,7 +272,7 @@ void TMainForm::buildPages() {
         if (const QString sheetName = sheetNameForCode(code); !sheetName.isEmpty()) {
             // A page whose file is missing or broken stays an empty sheet.
             Sheet* sheet = createSheet(code, nullptr);
-            addSheetPage(code, sheet ? sheet : new Sheet(sheetName, QSize()));
+            addSheetPage(code, sheet ? sheet : new Sheet(sheetName, QSize(0, 0)));
         } else if (code == QLatin1String("0")) {
             auto* about = new AboutPage;
             AboutLabel = about->aboutLabel();
@@ -269,7 +287,7 @@ void TMainForm::buildPages() {
             IndexList->setWrapping(true);
             IndexList->setResizeMode(QListView::Adjust);
             IndexList->setUniformItemSizes(true);
-            IndexList->setGridSize(QSize(220, 18));
+            IndexList->setGridSize(QSize(220, kItemHeight));
             IndexList->setIconSize(QSize(16, 16));
             IndexList->setFrameShape(QFrame::NoFrame);
             IndexList->setEditTriggers(QAbstractItemView::NoEditTriggers);

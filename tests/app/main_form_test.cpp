@@ -22,6 +22,10 @@ TEST_F(MainForm, OpensOnTheNounsPageWithItsChapters) {
     EXPECT_EQ(form->pages()->count(), 19);
     EXPECT_EQ(form->topicTree()->topLevelItemCount(), 15);
     EXPECT_EQ(form->statusBar()->height(), 19);
+    // All fifteen topics fit the tree without scrolling.
+    QTreeWidget* tree = form->topicTree();
+    EXPECT_EQ(tree->height(), 245);
+    EXPECT_LE(tree->visualItemRect(tree->topLevelItem(14)).bottom(), tree->viewport()->height());
 }
 
 TEST_F(MainForm, EveryTopicDoesItsAction) {

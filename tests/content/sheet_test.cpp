@@ -201,6 +201,23 @@ TEST(SheetScrolling, PositionsAreClampedToExtentMinusView) {
     EXPECT_EQ(sheet->verticalPosition(), 100);
 }
 
+TEST(SheetScrolling, PositionsSurviveBeingHiddenWhileOtherPagesShow) {
+    auto sheet = build("page 52 ScrollBox52 636 3547\n"
+                       "panel - shaded 0 0 636 3547 rows=1\n");
+    ASSERT_TRUE(sheet);
+    sheet->resize(500, 400);
+    sheet->show();
+    QApplication::processEvents();
+    sheet->setPosition(40, 2000);
+    const int horizontal = sheet->horizontalPosition();
+    sheet->hide();
+    QApplication::processEvents();
+    sheet->show();
+    QApplication::processEvents();
+    EXPECT_EQ(sheet->horizontalPosition(), horizontal);
+    EXPECT_EQ(sheet->verticalPosition(), 2000);
+}
+
 TEST(SheetLinks, ClickEmitsLinkClickedWithThePanel) {
     auto sheet = build("page 55 ScrollBox55 300 100\n"
                        "memo Memo1 note 5 5 290 40\n| Podrobně viz kapitola\n"

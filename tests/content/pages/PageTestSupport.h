@@ -9,6 +9,7 @@
 //   EXPECT_EQ(pagetest::rectOf(*sheet, "Label10").topLeft(), QPoint(55, 16));
 //   for (const auto& s : pagetest::sectionHeadings(*sheet)) ...
 //   EXPECT_TRUE(pagetest::fitProblems(*sheet).isEmpty());
+//   QImage image = pagetest::renderPage(*sheet);
 
 #include "FitCheck.h"
 #include "PageLibrary.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -40,6 +43,16 @@ inline std::unique_ptr<Sheet> loadPage(const QString& code) {
         return nullptr;
     }
     return std::make_unique<Sheet>(*page);
+}
+
+// The whole sheet drawn at its full extent (labels, pictures, panels, memos),
+// for checks on pixels.
+inline QImage renderPage(Sheet& sheet) {
+    const int frame = 2 * sheet.frameWidth();
+    sheet.resize(sheet.extent() + QSize(frame, frame));
+    sheet.show();
+    QApplication::processEvents();
+    return sheet.content()->grab().toImage();
 }
 
 // The page model (as parsed) of a built-in page, or nullptr.

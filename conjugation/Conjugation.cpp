@@ -2,18 +2,18 @@
 
 #include "TolvexWrappers.h"
 
-#include <QStringBuilder>
+#include <algorithm>
 
 namespace {
 
 const char16_t* const kClassTexts[] = {u"Pravidelné", u"Nepravidelné", u"Nepravidelné odvozené"};
 
 // The words the page adds around the library's forms.
-constexpr QLatin1String kHaving("having ");
-constexpr QLatin1String kWill("will ");
-constexpr QLatin1String kHaveHas("have/has ");
-constexpr QLatin1String kSlash("/");
-constexpr QLatin1String kBlank(" ");
+constexpr QStringView kHaving = u"having ";
+constexpr QStringView kWill = u"will ";
+constexpr QStringView kHaveHas = u"have/has ";
+constexpr QStringView kSlash = u"/";
+constexpr QStringView kBlank = u" ";
 
 } // namespace
 
@@ -23,16 +23,75 @@ QString ClassText(int verbClass) {
     return QString::fromUtf16(kClassTexts[verbClass]);
 }
 
-QString JoinForms(const QString& prefix, const QString& form, const QString& alternative) {
-    if (alternative.isEmpty() || alternative == form)
-        return prefix.isEmpty() ? form : QString(prefix % form);
-    return prefix % form % kSlash % prefix % alternative;
+namespace {
+
+bool IsRealAlternative(const QString& form, const QString& alternative) {
+    return !alternative.isEmpty() && alternative != form;
 }
 
-QString TenseFieldText(int code, const QString& auxiliary, const QString& joined) {
-    if (code == 110 || code == 130)
-        return joined;
-    return auxiliary % kBlank % joined;
+// Writes pieces into a string made at its final size, so that every field
+// costs one allocation.
+class Writer {
+public:
+    explicit Writer(qsizetype size) : text_(size, Qt::Uninitialized), at_(text_.data()) {}
+    void Put(QStringView piece) { at_ = std::copy(piece.begin(), piece.end(), at_); }
+    QString Take() { return std::move(text_); }
+
+private:
+    QString text_;
+    QChar* at_;
+};
+
+QString Concat(std::initializer_list<QStringView> pieces) {
+    qsizetype size = 0;
+    for (QStringView p : pieces)
+        size += p.size();
+    Writer out(size);
+    for (QStringView p : pieces)
+        out.Put(p);
+    return out.Take();
+}
+
+qsizetype JoinedSize(const QString& prefix, const QString& form, const QString& alternative) {
+    return IsRealAlternative(form, alternative)
+               ? 2 * prefix.size() + form.size() + kSlash.size() + alternative.size()
+               : prefix.size() + form.size();
+}
+
+// The joining rule itself: Prefix + Form, then "/" + Prefix + Alternative for
+// a real alternative.
+void PutJoined(Writer& out, const QString& prefix, const QString& form,
+               const QString& alternative) {
+    out.Put(prefix);
+    out.Put(form);
+    if (!IsRealAlternative(form, alternative))
+        return;
+    out.Put(kSlash);
+    out.Put(prefix);
+    out.Put(alternative);
+}
+
+} // namespace
+
+QString JoinForms(const QString& prefix, const QString& form, const QString& alternative) {
+    if (prefix.isEmpty() && !IsRealAlternative(form, alternative))
+        return form;
+    Writer out(JoinedSize(prefix, form, alternative));
+    PutJoined(out, prefix, form, alternative);
+    return out.Take();
+}
+
+QString TenseFieldText(int code, const QString& auxiliary, const QString& prefix,
+                       const QString& form, const QString& alternative) {
+    const bool withAuxiliary = code != 110 && code != 130;
+    const qsizetype joined = JoinedSize(prefix, form, alternative);
+    Writer out(withAuxiliary ? auxiliary.size() + kBlank.size() + joined : joined);
+    if (withAuxiliary) {
+        out.Put(auxiliary);
+        out.Put(kBlank);
+    }
+    PutJoined(out, prefix, form, alternative);
+    return out.Take();
 }
 
 Conjugation Conjugate(const QString& typedVerb) {
@@ -70,14 +129,14 @@ Conjugation Conjugate(const QString& typedVerb) {
     Tolvex::GetPresentForms(verb, first, second);
 
     auto& e = c.edits;
-    e[4] = prefix + presentParticiple;
+    e[4] = Concat({prefix, presentParticiple});
     e[3] = participle;
-    e[6] = kHaving + participle;
+    e[6] = Concat({kHaving, participle});
     e[2] = past;
-    e[5] = prefix + first + kSlash + prefix + second;
-    e[7] = kWill + prefix + verb;
-    e[8] = kHaveHas + participle;
-    e[9] = prefix + verb;
+    e[5] = Concat({prefix, first, kSlash, prefix, second});
+    e[7] = Concat({kWill, prefix, verb});
+    e[8] = Concat({kHaveHas, participle});
+    e[9] = Concat({prefix, verb});
 
     // The tense table: a regular verb has no prefix to put in front.
     const QString tablePrefix = irregular ? prefix : QString();
@@ -87,8 +146,7 @@ Conjugation Conjugate(const QString& typedVerb) {
             Tolvex::GetIrregularTense(verb, field.code, auxiliary, form, alternative);
         else
             Tolvex::GetRegularTense(verb, field.code, auxiliary, form, alternative);
-        e[field.edit] =
-            TenseFieldText(field.code, auxiliary, JoinForms(tablePrefix, form, alternative));
+        e[field.edit] = TenseFieldText(field.code, auxiliary, tablePrefix, form, alternative);
     }
     return c;
 }

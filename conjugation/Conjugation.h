@@ -52,6 +52,8 @@ QString JoinForms(const QString& prefix, const QString& form, const QString& alt
 // the page does.
 Conjugation Conjugate(const QString& typedVerb);
 
-// The text of a tense field for a tense code: the joined form alone for 110
-// and 130, otherwise auxiliary, blank, joined form.
-QString TenseFieldText(int code, const QString& auxiliary, const QString& joined);
+// The text of a tense field for a tense code: the joined form
+// (JoinForms(prefix, form, alternative)) alone for 110 and 130, otherwise
+// auxiliary, blank, joined form, the blank also when the auxiliary is empty.
+QString TenseFieldText(int code, const QString& auxiliary, const QString& prefix,
+                       const QString& form, const QString& alternative);

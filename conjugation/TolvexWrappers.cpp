@@ -19,9 +19,11 @@ const char* Request(const QString& verb) {
     return g_request;
 }
 
-QString Text(const char* text) {
-    return text ? Windows1250::decode(QByteArrayView(text, qsizetype(std::strlen(text))))
-                : QString();
+// Copies a returned text at once into the caller's string (reusing its
+// memory); a null pointer reads as an empty text.
+void Copy(const char* text, QString& out) {
+    Windows1250::decodeInto(
+        text ? QByteArrayView(text, qsizetype(std::strlen(text))) : QByteArrayView(), out);
 }
 
 } // namespace
@@ -35,68 +37,70 @@ int GetIrregularCount() {
 }
 
 QString GetIrregularCell(int row, int column) {
-    return Text(tolvexApi().GetIrregularCell(row, column));
+    QString cell;
+    Copy(tolvexApi().GetIrregularCell(row, column), cell);
+    return cell;
 }
 
 int ClassifyVerb(const QString& verb, QString& prefix, QString& stem) {
     const int verbClass = tolvexApi().ClassifyVerb(Request(verb), &g_result[0], &g_result[1]);
-    prefix = Text(g_result[0]);
-    stem = Text(g_result[1]);
+    Copy(g_result[0], prefix);
+    Copy(g_result[1], stem);
     return verbClass;
 }
 
 void GetIrregularPast(const QString& verb, QString& form, QString& alternative) {
     tolvexApi().GetIrregularPast(Request(verb), &g_result[0], &g_result[1]);
-    form = Text(g_result[0]);
-    alternative = Text(g_result[1]);
+    Copy(g_result[0], form);
+    Copy(g_result[1], alternative);
 }
 
 void GetIrregularPastParticiple(const QString& verb, QString& form, QString& alternative) {
     tolvexApi().GetIrregularPastParticiple(Request(verb), &g_result[0], &g_result[1]);
-    form = Text(g_result[0]);
-    alternative = Text(g_result[1]);
+    Copy(g_result[0], form);
+    Copy(g_result[1], alternative);
 }
 
 void GetIrregularPresentParticiple(const QString& verb, QString& form) {
     tolvexApi().GetIrregularPresentParticiple(Request(verb), &g_result[0]);
-    form = Text(g_result[0]);
+    Copy(g_result[0], form);
 }
 
 void GetIrregularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
                        QString& alternative) {
     tolvexApi().GetIrregularTense(Request(verb), tense, &g_result[0], &g_result[1], &g_result[2]);
-    auxiliary = Text(g_result[0]);
-    form = Text(g_result[1]);
-    alternative = Text(g_result[2]);
+    Copy(g_result[0], auxiliary);
+    Copy(g_result[1], form);
+    Copy(g_result[2], alternative);
 }
 
 void GetRegularPast(const QString& verb, QString& form) {
     tolvexApi().GetRegularPast(Request(verb), &g_result[0]);
-    form = Text(g_result[0]);
+    Copy(g_result[0], form);
 }
 
 void GetRegularPastParticiple(const QString& verb, QString& form) {
     tolvexApi().GetRegularPastParticiple(Request(verb), &g_result[0]);
-    form = Text(g_result[0]);
+    Copy(g_result[0], form);
 }
 
 void GetRegularPresentParticiple(const QString& verb, QString& form) {
     tolvexApi().GetRegularPresentParticiple(Request(verb), &g_result[0]);
-    form = Text(g_result[0]);
+    Copy(g_result[0], form);
 }
 
 void GetPresentForms(const QString& verb, QString& first, QString& second) {
     tolvexApi().GetPresentForms(Request(verb), &g_result[0], &g_result[1]);
-    first = Text(g_result[0]);
-    second = Text(g_result[1]);
+    Copy(g_result[0], first);
+    Copy(g_result[1], second);
 }
 
 void GetRegularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
                      QString& alternative) {
     tolvexApi().GetRegularTense(Request(verb), tense, &g_result[0], &g_result[1], &g_result[2]);
-    auxiliary = Text(g_result[0]);
-    form = Text(g_result[1]);
-    alternative = Text(g_result[2]);
+    Copy(g_result[0], auxiliary);
+    Copy(g_result[1], form);
+    Copy(g_result[2], alternative);
 }
 
 } // namespace Tolvex

@@ -74,13 +74,18 @@ qsizetype encodeInto(QStringView s, char* out, qsizetype capacity) {
     return n;
 }
 
-QString decode(QByteArrayView b) {
-    QString out(b.size(), Qt::Uninitialized);
+void decodeInto(QByteArrayView b, QString& out) {
+    out.resize(b.size());
     QChar* d = out.data();
     for (qsizetype i = 0; i < b.size(); ++i) {
         const auto c = static_cast<unsigned char>(b[i]);
         d[i] = c < 0x80 ? QChar(c) : QChar(cp1250::kHighHalf[c - 0x80]);
     }
+}
+
+QString decode(QByteArrayView b) {
+    QString out;
+    decodeInto(b, out);
     return out;
 }
 

@@ -19,4 +19,7 @@ bool canEncode(QStringView s);
 // character and becomes one '?'.
 qsizetype encodeInto(QStringView s, char* out, qsizetype capacity);
 
+// Decodes into an existing string, reusing its memory when it is not shared.
+void decodeInto(QByteArrayView b, QString& out);
+
 } // namespace Windows1250

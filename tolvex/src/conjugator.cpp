@@ -10,54 +10,62 @@ namespace {
 
 // The lower-case forms of one verb word, before prefix, particles and capitals.
 struct LowerForms {
+    std::string_view base;
     FormText past, participle, ing, present;
-    std::string base;
 };
 
 bool Has(const SpecialVerb* special, int field) {
     return special && special->fields[field].set;
 }
 
-FormText FromSpecial(const SpecialVerb* special, int field) {
+void FromSpecial(FormText& target, const SpecialVerb* special, int field) {
     const SpecialEntry& e = special->fields[field];
-    return {e.form, e.alternative};
+    target.form.assign(e.form);
+    target.alternative.assign(e.alternative);
 }
 
-LowerForms FormsOf(std::string_view word, const IrregularVerb* irregular,
-                   const SpecialVerb* special) {
-    LowerForms f;
-    f.base = std::string(word);
+void FormsOf(LowerForms& f, std::string_view word, const IrregularVerb* irregular,
+             const SpecialVerb* special) {
+    f.base = word;
     if (special && special->modal) {
         // A modal verb has no forms but those its lines give.
+        f = LowerForms{word, {}, {}, {}, {}};
         for (auto [field, target] : {std::pair{kFieldPast, &f.past},
                                      {kFieldParticiple, &f.participle},
                                      {kFieldIng, &f.ing},
                                      {kFieldPresent, &f.present}})
             if (Has(special, field))
-                *target = FromSpecial(special, field);
-        return f;
+                FromSpecial(*target, special, field);
+        return;
     }
     if (irregular) {
-        f.past = {irregular->past.form, irregular->past.alternative};
-        f.participle = {irregular->participle.form, irregular->participle.alternative};
-        f.ing = {irregular->cells[3], ""};
-        f.present = {f.base, ThirdPerson(word)};
+        f.past.form.assign(irregular->past.form);
+        f.past.alternative.assign(irregular->past.alternative);
+        f.participle.form.assign(irregular->participle.form);
+        f.participle.alternative.assign(irregular->participle.alternative);
+        f.ing.form.assign(irregular->cells[3]);
+        f.ing.alternative.clear();
+        f.present.form.assign(word);
+        f.present.alternative = ThirdPerson(word);
     } else {
         RegularForms r = Inflect(word);
-        f.past = {r.past, r.pastAlternative};
-        f.participle = f.past;
-        f.ing = {std::move(r.ing), std::move(r.ingAlternative)};
-        f.present = {f.base, std::move(r.third)};
+        f.past.form = r.past;
+        f.past.alternative = r.pastAlternative;
+        f.participle.form = std::move(r.past);
+        f.participle.alternative = std::move(r.pastAlternative);
+        f.ing.form = std::move(r.ing);
+        f.ing.alternative = std::move(r.ingAlternative);
+        f.present.form.assign(word);
+        f.present.alternative = std::move(r.third);
     }
     if (Has(special, kFieldPast))
-        f.past = FromSpecial(special, kFieldPast);
+        FromSpecial(f.past, special, kFieldPast);
     if (Has(special, kFieldParticiple))
-        f.participle = FromSpecial(special, kFieldParticiple);
+        FromSpecial(f.participle, special, kFieldParticiple);
     if (Has(special, kFieldIng))
-        f.ing = FromSpecial(special, kFieldIng);
+        FromSpecial(f.ing, special, kFieldIng);
     if (Has(special, kFieldPresent))
-        f.present = FromSpecial(special, kFieldPresent);
-    return f;
+        FromSpecial(f.present, special, kFieldPresent);
 }
 
 // Finds prefix(es) + irregular base verb, such as under + stand or
@@ -78,123 +86,140 @@ std::size_t DerivedPrefixLength(std::string_view word, std::size_t at, int depth
     return 0;
 }
 
-class Finisher {
-public:
-    Finisher(std::string_view prefix, std::string_view particles, Casing casing)
-        : prefix_(prefix), particles_(particles), casing_(casing) {}
-
-    // An empty form stays empty: there is nothing to put the prefix before.
-    std::string Text(std::string_view lower) const {
-        if (lower.empty())
-            return {};
-        std::string s;
-        s.reserve(prefix_.size() + lower.size() + particles_.size());
-        s.append(prefix_);
-        std::string cased(lower);
-        ApplyCasing(cased, casing_);
-        s.append(cased);
-        s.append(particles_);
-        return s;
-    }
-
-    FormText Pair(const FormText& f) const { return {Text(f.form), Text(f.alternative)}; }
-
-    std::string Auxiliary(std::string_view aux) const {
-        std::string s(aux);
-        if (casing_ == Casing::Upper)
-            ApplyCasing(s, Casing::Upper);
-        return s;
-    }
-
-private:
-    std::string_view prefix_;
-    std::string_view particles_;
-    Casing casing_;
-};
-
-void Build(std::string_view typed, Verb& v) {
-    v = Verb{};
-    const TypedVerb t = SplitTyped(typed);
-    if (t.word.empty())
+// prefix + form in the verb's capitals + particles; an empty form stays empty:
+// there is nothing to put the prefix before.
+void Finish(std::string& out, const Verb& v, std::string_view lower) {
+    out.clear();
+    if (lower.empty())
         return;
-    const std::string lower = AsciiLower(t.word);
-    std::size_t prefixLength = 0;
-    const SpecialVerb* special = FindSpecial(lower);
-    const IrregularVerb* irregular = FindIrregular(lower);
-    if (special && special->modal) {
-        v.verbClass = 1;
-    } else if (irregular) {
-        v.verbClass = 1;
-    } else if (!Contains(kNotDerived, lower)) {
-        prefixLength = DerivedPrefixLength(lower, 0, 0);
-        if (prefixLength > 0) {
-            v.verbClass = 2;
-            irregular = FindIrregular(std::string_view(lower).substr(prefixLength));
-            special = FindSpecial(std::string_view(lower).substr(prefixLength));
-        }
+    out.append(v.prefix);
+    const std::size_t at = out.size();
+    out.append(lower);
+    if (v.casing != Casing::Lower) {
+        std::string_view rest(out);
+        std::string cased(rest.substr(at));
+        ApplyCasing(cased, v.casing);
+        out.replace(at, cased.size(), cased);
     }
-    const std::string_view stemWord = t.word.substr(prefixLength);
-    v.prefix = std::string(t.word.substr(0, prefixLength));
-    v.stem = std::string(stemWord);
-    v.stem.append(t.particles);
+    out.append(v.particles);
+}
 
-    const LowerForms f = FormsOf(std::string_view(lower).substr(prefixLength), irregular, special);
-    const Finisher finish(v.prefix, t.particles, CasingOf(stemWord));
-    v.past = finish.Pair(f.past);
-    v.participle = finish.Pair(f.participle);
-    v.ing = finish.Pair(f.ing);
-    v.present = finish.Pair(f.present);
-
-    for (int i = 0; i < 19; ++i) {
-        TenseText& out = v.tenses[i];
-        const int field = kFieldFirstTense + i;
-        if (Has(special, field)) {
-            const SpecialEntry& e = special->fields[field];
-            out = {finish.Auxiliary(e.auxiliary), finish.Text(e.form), finish.Text(e.alternative)};
-            continue;
-        }
-        if (special && special->modal)
-            continue;
-        const TenseRule& rule = kTenseRules[i];
-        FormText form;
-        switch (rule.kind) {
-        case FormKind::Base:
-            form = {finish.Text(f.base), {}};
-            break;
-        case FormKind::Present:
-            form = v.present;
-            break;
-        case FormKind::Past:
-            form = v.past;
-            break;
-        case FormKind::Ing:
-            form = v.ing;
-            break;
-        case FormKind::Participle:
-            form = v.participle;
-            break;
-        }
-        out = {finish.Auxiliary(rule.auxiliary), std::move(form.form), std::move(form.alternative)};
-    }
+void FinishPair(FormText& out, const Verb& v, const FormText& lower) {
+    Finish(out.form, v, lower.form);
+    Finish(out.alternative, v, lower.alternative);
 }
 
 struct Cache {
     bool valid = false;
     std::string typed;
+    std::string lower;
+    LowerForms forms;
     Verb verb;
 };
+
+void Build(Cache& c) {
+    Verb& v = c.verb;
+    const TypedVerb t = SplitTyped(c.typed);
+    v.verbClass = 0;
+    v.prefix.clear();
+    v.stem.clear();
+    v.particles = t.particles;
+    v.casing = Casing::Lower;
+    v.special = nullptr;
+
+    c.lower = AsciiLower(t.word);
+    const std::string_view lower = c.lower;
+    std::size_t prefixLength = 0;
+    const SpecialVerb* special = FindSpecial(lower);
+    const IrregularVerb* irregular = FindIrregular(lower);
+    if (lower.empty()) {
+        // nothing typed: every form stays empty
+    } else if ((special && special->modal) || irregular) {
+        v.verbClass = 1;
+    } else if (!Contains(kNotDerived, lower)) {
+        prefixLength = DerivedPrefixLength(lower, 0, 0);
+        if (prefixLength > 0) {
+            v.verbClass = 2;
+            irregular = FindIrregular(lower.substr(prefixLength));
+            special = FindSpecial(lower.substr(prefixLength));
+        }
+    }
+    const std::string_view stemWord = t.word.substr(prefixLength);
+    v.prefix.assign(t.word.substr(0, prefixLength));
+    v.stem.assign(stemWord);
+    v.stem.append(t.particles);
+    v.casing = CasingOf(stemWord);
+    v.special = special;
+
+    LowerForms& f = c.forms;
+    FormsOf(f, lower.substr(prefixLength), irregular, special);
+    Finish(v.base.form, v, f.base);
+    v.base.alternative.clear();
+    FinishPair(v.past, v, f.past);
+    FinishPair(v.participle, v, f.participle);
+    FinishPair(v.ing, v, f.ing);
+    FinishPair(v.present, v, f.present);
+}
+
+Cache& TheCache() {
+    static Cache cache;
+    return cache;
+}
+
+const char* kEmpty = "";
 
 } // namespace
 
 const Verb& Analyse(std::string_view typed) {
-    static Cache cache;
+    Cache& cache = TheCache();
     if (!cache.valid || cache.typed != typed) {
         cache.valid = false;
         cache.typed.assign(typed);
-        Build(cache.typed, cache.verb);
+        Build(cache);
         cache.valid = true;
     }
     return cache.verb;
+}
+
+TenseView TenseOf(const Verb& v, int index, TenseScratch& scratch) {
+    const int field = kFieldFirstTense + index;
+    if (Has(v.special, field)) {
+        const SpecialEntry& e = v.special->fields[field];
+        scratch.auxiliary.assign(e.auxiliary);
+        if (v.casing == Casing::Upper)
+            ApplyCasing(scratch.auxiliary, Casing::Upper);
+        Finish(scratch.form, v, e.form);
+        Finish(scratch.alternative, v, e.alternative);
+        return {scratch.auxiliary.c_str(), scratch.form.c_str(), scratch.alternative.c_str()};
+    }
+    if ((v.special && v.special->modal) || v.base.form.empty())
+        return {kEmpty, kEmpty, kEmpty};
+    const TenseRule& rule = kTenseRules[index];
+    const char* auxiliary = rule.auxiliary;
+    if (v.casing == Casing::Upper && *auxiliary) {
+        scratch.auxiliary.assign(auxiliary);
+        ApplyCasing(scratch.auxiliary, Casing::Upper);
+        auxiliary = scratch.auxiliary.c_str();
+    }
+    const FormText* form = &v.base;
+    switch (rule.kind) {
+    case FormKind::Base:
+        form = &v.base;
+        break;
+    case FormKind::Present:
+        form = &v.present;
+        break;
+    case FormKind::Past:
+        form = &v.past;
+        break;
+    case FormKind::Ing:
+        form = &v.ing;
+        break;
+    case FormKind::Participle:
+        form = &v.participle;
+        break;
+    }
+    return {auxiliary, form->form.c_str(), form->alternative.c_str()};
 }
 
 const char* IrregularCell(int row, int column) {

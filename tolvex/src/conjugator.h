@@ -1,5 +1,6 @@
-// The verb as the library understands it: its class, prefix and stem, and all
-// its forms in the capitals of the input, ready to be handed out.
+// The verb as the library understands it: its class, prefix and stem, and its
+// forms in the capitals of the input, ready to be handed out. Tenses are put
+// together on request from these forms.
 #pragma once
 
 #include "typed_verb.h"
@@ -15,27 +16,43 @@ struct FormText {
     std::string alternative;
 };
 
-struct TenseText {
-    std::string auxiliary;
-    std::string form;
-    std::string alternative;
-};
-
 struct Verb {
     int verbClass = 0; // 0 regular, 1 irregular, 2 irregular derived
     std::string prefix;
     std::string stem;
+    FormText base; // the verb itself (alternative always empty)
     FormText past;
     FormText participle;
     FormText ing;
     FormText present; // first and second present form
-    TenseText tenses[19];
+
+    // What a tense made on request needs.
+    std::string_view particles; // into the kept input
+    Casing casing = Casing::Lower;
+    const SpecialVerb* special = nullptr;
 };
 
 // Analyses a typed verb (Windows-1250). The result of the last call is kept,
 // so that the two dozen requests of one conjugation analyse it only once; the
 // reference stays valid until the next call.
 const Verb& Analyse(std::string_view typed);
+
+struct TenseView {
+    const char* auxiliary;
+    const char* form;
+    const char* alternative;
+};
+
+// Texts a tense request had to make; the view may point into them.
+struct TenseScratch {
+    std::string auxiliary;
+    std::string form;
+    std::string alternative;
+};
+
+// The auxiliary and forms of the tense at index (0..18 in the order of
+// kTenseCodes), pointing into the verb, the constant data or scratch.
+TenseView TenseOf(const Verb& verb, int index, TenseScratch& scratch);
 
 // Irregular-list rows are 1-based; anything outside gives "".
 const char* IrregularCell(int row, int column);

@@ -44,12 +44,18 @@ void HandJoined(const char** target, const tolvex::FormText& pair) {
 
 void HandTense(const char* verb, int tense, const char** auxiliary, const char** form,
                const char** alternative) {
+    static tolvex::TenseScratch scratch;
     const int index = tolvex::TenseIndex(tense);
-    static const tolvex::TenseText none;
-    const tolvex::TenseText& t = index < 0 ? none : Analyse(View(verb)).tenses[index];
-    Hand(auxiliary, t.auxiliary);
-    Hand(form, t.form);
-    Hand(alternative, t.alternative);
+    const Verb& v = Analyse(View(verb));
+    tolvex::TenseView t{"", "", ""};
+    if (index >= 0)
+        t = tolvex::TenseOf(v, index, scratch);
+    if (auxiliary)
+        *auxiliary = t.auxiliary;
+    if (form)
+        *form = t.form;
+    if (alternative)
+        *alternative = t.alternative;
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+// Speed of the conjugation tool: a full conjugation as the conjugation page
+// does it (classification, four forms, 19 tenses, composition) through the
+// real libtolvex, and the whole irregular verbs table through GetIrregularCell.
+#include "Conjugation.h"
+#include "TolvexApi.h"
+#include "TolvexWrappers.h"
+#include "tolvex.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Regular, irregular, derived, phrasal and spelling-rule verbs in turn, so
+// that every conjugation starts from a verb the library has not just seen.
+const QStringList& Verbs() {
+    static const QStringList verbs = {
+        QStringLiteral("take"),       QStringLiteral("play"),     QStringLiteral("understand"),
+        QStringLiteral("study"),      QStringLiteral("travel"),   QStringLiteral("give up"),
+        QStringLiteral("stop"),       QStringLiteral("go"),       QStringLiteral("misunderstand"),
+        QStringLiteral("panic"),      QStringLiteral("be"),       QStringLiteral("visit"),
+        QStringLiteral("write"),      QStringLiteral("Withdraw"), QStringLiteral("agree"),
+        QStringLiteral("look after"),
+    };
+    return verbs;
+}
+
+void FullConjugation(benchmark::State& state) {
+    const QStringList& verbs = Verbs();
+    qsizetype i = 0;
+    for (auto _ : state) {
+        Conjugation c = Conjugate(verbs[i]);
+        benchmark::DoNotOptimize(c);
+        i = (i + 1) % verbs.size();
+    }
+}
+BENCHMARK(FullConjugation);
+
+void IrregularListThroughGetIrregularCell(benchmark::State& state) {
+    int cells = 0;
+    for (auto _ : state) {
+        Tolvex::InitLibrary();
+        const int n = Tolvex::GetIrregularCount();
+        for (int row = 1; row <= n; ++row) {
+            for (int column = 0; column < 5; ++column) {
+                QString cell = Tolvex::GetIrregularCell(row, column);
+                benchmark::DoNotOptimize(cell);
+            }
+        }
+        cells = n * 5;
+    }
+    state.counters["cells"] = cells;
+}
+BENCHMARK(IrregularListThroughGetIrregularCell);
+
+// The library alone, through its C interface, for comparison.
+void LibraryOnlyConjugation(benchmark::State& state) {
+    static const char* const verbs[] = {"take",   "play",    "understand", "study",
+                                        "travel", "give up", "stop",       "go"};
+    const TolvexApi& api = tolvexApi();
+    const char *a, *b, *c;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const char* verb = verbs[i];
+        const int cls = api.ClassifyVerb(verb, &a, &b);
+        if (cls > 0) {
+            api.GetIrregularPast(verb, &a, &b);
+            api.GetIrregularPastParticiple(verb, &a, &b);
+            api.GetIrregularPresentParticiple(verb, &a);
+        } else {
+            api.GetRegularPast(verb, &a);
+            api.GetRegularPastParticiple(verb, &a);
+            api.GetRegularPresentParticiple(verb, &a);
+        }
+        api.GetPresentForms(verb, &a, &b);
+        for (const TenseField& f : kTenseFields)
+            (cls > 0 ? api.GetIrregularTense : api.GetRegularTense)(verb, f.code, &a, &b, &c);
+        benchmark::DoNotOptimize(a);
+        i = (i + 1) % (sizeof verbs / sizeof *verbs);
+    }
+}
+BENCHMARK(LibraryOnlyConjugation);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QString error = BindTolvex(ExecutableDir());
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", error.toUtf8().constData());
+        return EXIT_FAILURE;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}

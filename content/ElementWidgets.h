@@ -10,7 +10,7 @@ class QPlainTextEdit;
 class TTablePanel;
 class QWidget;
 
-// The font of a spec, made once per distinct spec.
+// The font of a FontSpec, made once per distinct one.
 QFont lookFont(const FontSpec& spec);
 
 TTablePanel* createTablePanel(const PageElement& e, const ElementStyle& style, QWidget* parent);

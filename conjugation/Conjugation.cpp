@@ -140,13 +140,18 @@ Conjugation Conjugate(const QString& typedVerb) {
 
     // The tense table: a regular verb has no prefix to put in front.
     const QString tablePrefix = irregular ? prefix : QString();
-    QString auxiliary;
+    // The answers of the nineteen requests pass through the same three
+    // strings; room made once spares an allocation per answer.
+    QString auxiliary, tenseForm, tenseAlternative;
+    for (QString* s : {&auxiliary, &tenseForm, &tenseAlternative})
+        s->reserve(64);
     for (const TenseField& field : kTenseFields) {
         if (irregular)
-            Tolvex::GetIrregularTense(verb, field.code, auxiliary, form, alternative);
+            Tolvex::GetIrregularTense(verb, field.code, auxiliary, tenseForm, tenseAlternative);
         else
-            Tolvex::GetRegularTense(verb, field.code, auxiliary, form, alternative);
-        e[field.edit] = TenseFieldText(field.code, auxiliary, tablePrefix, form, alternative);
+            Tolvex::GetRegularTense(verb, field.code, auxiliary, tenseForm, tenseAlternative);
+        e[field.edit] =
+            TenseFieldText(field.code, auxiliary, tablePrefix, tenseForm, tenseAlternative);
     }
     return c;
 }

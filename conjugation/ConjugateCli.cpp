@@ -121,25 +121,29 @@ QString TsvHeader() {
     return columns.join(QLatin1Char('\t'));
 }
 
-QString TsvLine(const QString& verb, const Conjugation& c) {
+void AppendTsvLine(QString& out, const QString& verb, const Conjugation& c) {
     // The library adds only letters, blanks and "/" to what was typed, so a
     // verb without tabs and line breaks gives fields without them.
     const bool clean = Cell(verb).isSharedWith(verb);
-    QString line;
-    line.reserve(512);
-    const auto add = [&line, clean](const QString& s) {
-        line += clean ? s : Cell(s);
-        line += QLatin1Char('\t');
+    const auto add = [&out, clean](const QString& s, QChar after) {
+        out += clean ? s : Cell(s);
+        out += after;
     };
-    add(verb);
-    add(QString::number(c.verbClass));
-    add(c.classText);
-    add(c.prefix);
-    add(c.stem);
+    const QChar tab = QLatin1Char('\t');
+    add(verb, tab);
+    add(QString::number(c.verbClass), tab);
+    add(c.classText, tab);
+    add(c.prefix, tab);
+    add(c.stem, tab);
     for (const int edit : kBasicEdits)
-        add(c.edits[edit]);
+        add(c.edits[edit], tab);
     for (const TenseField& f : kTenseFields)
-        add(c.edits[f.edit]);
+        add(c.edits[f.edit], f.code == kTenseFields.back().code ? QLatin1Char('\n') : tab);
+}
+
+QString TsvLine(const QString& verb, const Conjugation& c) {
+    QString line;
+    AppendTsvLine(line, verb, c);
     line.chop(1);
     return line;
 }

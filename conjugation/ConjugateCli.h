@@ -19,6 +19,8 @@ QString CliUsage();
 
 QString TsvHeader();
 QString TsvLine(const QString& verb, const Conjugation& c);
+// The same line and its line end, appended to out.
+void AppendTsvLine(QString& out, const QString& verb, const Conjugation& c);
 QString ReadableBlock(const QString& verb, const Conjugation& c);
 
 // The irregular verbs table from the library, as TSV with a header or as

@@ -39,8 +39,7 @@ public:
     void Verb(const QString& verb) {
         const Conjugation c = Conjugate(verb);
         if (tsv_) {
-            pending_ += TsvLine(verb, c);
-            pending_ += QLatin1Char('\n');
+            AppendTsvLine(pending_, verb, c);
         } else {
             if (!first_)
                 pending_ += QLatin1Char('\n');

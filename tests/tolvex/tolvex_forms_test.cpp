@@ -86,19 +86,21 @@ INSTANTIATE_TEST_SUITE_P(
 // Words that only look derived, and verbs whose forms are not prefix + base.
 INSTANTIATE_TEST_SUITE_P(
     LookAlikes, Forms,
-    testing::Values(FormsCase{"behave", "behaved", "behaved", "behaving", "behave|behaves"},
-                    FormsCase{"belie", "belied", "belied", "belying", "belie|belies"},
-                    FormsCase{"relay", "relayed", "relayed", "relaying", "relay|relays"},
-                    FormsCase{"bring", "brought", "brought", "bringing", "bring|brings"},
-                    FormsCase{"spring", "sprang/sprung", "sprung", "springing", "spring|springs"},
-                    FormsCase{"string", "strung", "strung", "stringing", "string|strings"},
-                    FormsCase{"swing", "swung", "swung", "swinging", "swing|swings"},
-                    FormsCase{"forget", "forgot", "forgotten", "forgetting", "forget|forgets"},
-                    FormsCase{"forbid", "forbade/forbad", "forbidden", "forbidding",
-                              "forbid|forbids"},
-                    FormsCase{"beget", "begot/begat", "begotten", "begetting", "beget|begets"},
-                    FormsCase{"arise", "arose", "arisen", "arising", "arise|arises"},
-                    FormsCase{"awake", "awoke", "awoken", "awaking", "awake|awakes"}));
+    testing::Values(
+        FormsCase{"behave", "behaved", "behaved", "behaving", "behave|behaves"},
+        FormsCase{"belie", "belied", "belied", "belying", "belie|belies"},
+        FormsCase{"relay", "relayed", "relayed", "relaying", "relay|relays"},
+        FormsCase{"bring", "brought", "brought", "bringing", "bring|brings"},
+        FormsCase{"spring", "sprang/sprung", "sprung", "springing", "spring|springs"},
+        FormsCase{"string", "strung", "strung", "stringing", "string|strings"},
+        FormsCase{"swing", "swung", "swung", "swinging", "swing|swings"},
+        FormsCase{"forget", "forgot", "forgotten", "forgetting", "forget|forgets"},
+        FormsCase{"forbid", "forbade/forbad", "forbidden", "forbidding", "forbid|forbids"},
+        FormsCase{"beget", "begot/begat", "begotten", "begetting", "beget|begets"},
+        FormsCase{"arise", "arose", "arisen", "arising", "arise|arises"},
+        FormsCase{"awake", "awoke", "awoken", "awaking", "awake|awakes"},
+        // under + lie would give "underlied"
+        FormsCase{"underlie", "underlay", "underlain", "underlying", "underlie|underlies"}));
 
 INSTANTIATE_TEST_SUITE_P(
     SpellingRules, Forms,
@@ -223,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClassCase{"swing", 1, "", "swing"}, ClassCase{"wring", 1, "", "wring"},
         ClassCase{"forget", 1, "", "forget"}, ClassCase{"forbid", 1, "", "forbid"},
         ClassCase{"beget", 1, "", "beget"}, ClassCase{"arise", 1, "", "arise"},
-        ClassCase{"awake", 1, "", "awake"}, ClassCase{"to understand", 2, "under", "stand"},
+        ClassCase{"awake", 1, "", "awake"}, ClassCase{"underlie", 1, "", "underlie"},
+        ClassCase{"to understand", 2, "under", "stand"},
         ClassCase{"UNDERSTAND", 2, "UNDER", "STAND"}, ClassCase{"  Overcome  ", 2, "Over", "come"},
         ClassCase{"give up", 1, "", "give up"}, ClassCase{"withdraw from", 2, "with", "draw from"},
         ClassCase{"can", 1, "", "can"}, ClassCase{"ought", 1, "", "ought"},

@@ -329,6 +329,59 @@ TEST(TensesPage, PlacesNearTheEndsAreClamped) {
     EXPECT_EQ(heading.left() - tenses->horizontalPosition(), 148);
 }
 
+// Every position code that leads to these pages (chapters, popup menu items,
+// index entries), decoded by its page's rule, brings its section's heading
+// into a 535 x 395 view, also where the place is clamped.
+TEST(TensesPage, EveryPositionCodeShowsItsSection) {
+    struct Place {
+        const char* page;
+        int code;
+        const char* heading;
+    };
+    const std::vector<Place> places{
+        {"54", 0, "TVARY SLOVES"},
+        {"54", 0, "MINULÝ ČAS - ( preterium )"},
+        {"54", 42, "PŘÍTOMNÝ ČAS - ( present )"},
+        {"54", 70, "PRŮBĚHOVÝ ČAS"},
+        {"54", 102, "TRPNÝ TVAR - ( pasivum )"},
+        {"54", 138, "Perfektní příčestí ( Participium perfektum )"},
+        {"54", 156, "MINULÝ INFINITIV"},
+        {"54", 174, "PODMIŇOVACÍ ZPUSOB - ( kondicionál )"},
+        {"54", 207, "TRPNÝ ROD"},
+        {"54", 228, "GERUNDIUM"},
+        {"55", 0, "SLOVESNÉ ČASY"},
+        {"55", 0, "PŘÍTOMNÝ"},
+        {"55", 4000, "PŘEDPŘÍTOMNÝ"},
+        {"55", 111, "MINULÝ"},
+        {"55", 4111, "PŘEDMINULÝ"},
+        {"55", 220, "BUDOUCÍ"},
+        {"55", 4220, "PŘEDBUDOUCÍ"},
+        {"56", 0, "ČASOVÝ GRAF"},
+    };
+    const QSize view(535, 395);
+    for (const Place& place : places) {
+        SCOPED_TRACE(testing::Message() << place.page << " " << place.code);
+        auto sheet = pagetest::loadPage(place.page);
+        ASSERT_TRUE(sheet);
+        showWithView(*sheet, view);
+        const QString page = QString::fromLatin1(place.page);
+        if (page == "54") // one column
+            sheet->setPosition(0, place.code * 10);
+        else if (page == "55") // two columns
+            sheet->setPosition(place.code / 1000 * 100, place.code % 1000 * 10);
+        else // grid
+            sheet->setPosition(place.code / 100 * 10, place.code % 100 * 10);
+
+        QRect heading;
+        for (const auto& h : pagetest::sectionHeadings(*sheet))
+            if (h.text == QString::fromUtf8(place.heading))
+                heading = h.rect.united(h.icon);
+        ASSERT_FALSE(heading.isEmpty());
+        const QRect shown(QPoint(sheet->horizontalPosition(), sheet->verticalPosition()), view);
+        EXPECT_TRUE(shown.contains(heading)) << "heading at " << heading.x() << "," << heading.y();
+    }
+}
+
 // The tense forms' verb bars at the places of the inventory, one per form.
 TEST(TensesPage, EveryFormHasItsVerbBar) {
     auto sheet = pagetest::loadPage("55");

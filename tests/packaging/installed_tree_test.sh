@@ -4,7 +4,8 @@
 #
 #   installed_tree_test.sh CHECK BUILD_DIR VERSION LIBDIR
 #
-#   tree      the files a desktop needs are there; the library has its SONAME;
+#   tree      the files a desktop needs are there; the manual pages format
+#             cleanly; the library has its SONAME;
 #             the programs' runpath points into the tree; from a folder
 #             outside the build tree, brevanta-conjugate conjugates "go",
 #             loading the installed library and nothing from the build tree
@@ -127,6 +128,20 @@ tree)
         fail "brevanta-conjugate go failed: $(cat "$tmp/err")"
     fi
     check_loaded_library brevanta-conjugate "$tmp"/ld-conjugate.*
+
+    # The manual pages format without a warning and have a NAME line that
+    # man's index (whatis, apropos) can read.
+    for page in brevanta brevanta-conjugate; do
+        gz=$prefix/share/man/man1/$page.1.gz
+        [ -f "$gz" ] || continue
+        if command -v groff >/dev/null 2>&1; then
+            warnings=$(gzip -dc "$gz" | LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z 2>&1)
+            [ -z "$warnings" ] || fail "$page.1: groff warns: $warnings"
+        fi
+        if command -v lexgrog >/dev/null 2>&1; then
+            lexgrog "$gz" | grep -q "\"$page - " || fail "$page.1: no NAME line for $page"
+        fi
+    done
 
     metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
     if [ -f "$metainfo" ]; then

@@ -1,0 +1,153 @@
+#include "ConjugationPage.h"
+
+#include "Conjugation.h"
+#include "ConjugationLayout.h"
+#include "Ex3DButton.h"
+#include "FramedGroupBox.h"
+#include "Looks.h"
+#include "Sheet.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace L = ConjugationLayout;
+
+namespace {
+
+QRect toRect(const L::Rect& r) {
+    return QRect(r.left, r.top, r.width, r.height);
+}
+
+QString fromUtf16(const char16_t* text) {
+    return text ? QString::fromUtf16(text) : QString();
+}
+
+QString editName(int number) {
+    return QStringLiteral("Edit%1").arg(number);
+}
+
+// The result fields: one line, a flat single-line border, the notebook font.
+QLineEdit* makeResultField(int number, QWidget* parent) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(editName(number));
+    field->setFont(makeFont(notebookFont));
+    field->setStyleSheet(QStringLiteral(
+        "QLineEdit { border: 1px solid palette(window-text); background: palette(base); "
+        "padding: 0px 1px; }"));
+    return field;
+}
+
+} // namespace
+
+ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(sheet), sheet_(sheet) {
+    setObjectName(QStringLiteral("ConjugationPage"));
+    QWidget* content = sheet->content();
+
+    auto* input = new QLineEdit(content);
+    input->setObjectName(editName(1));
+    input->setFont(makeFont(notebookFont));
+    // The library takes at most 255 characters; the wrappers cut a longer
+    // verb, so the field itself sets no limit.
+    input->setMaxLength(std::numeric_limits<int>::max());
+    input->setGeometry(toRect(L::kEdit1));
+    edits_[1] = input;
+
+    tenseButton_ = new TEx3DButton(content);
+    tenseButton_->setObjectName(QStringLiteral("TenseButton"));
+    tenseButton_->setFont(makeFont(notebookFont));
+    tenseButton_->setGeometry(toRect(L::kTenseButton));
+    tenseButton_->setImages(images);
+    tenseButton_->setImageIndex(L::kTenseButtonImage);
+    tenseButton_->setSpace(L::kTenseButtonSpace);
+    tenseButton_->setTransparent(false);
+    tenseButton_->setDropdownSymbol(false);
+    tenseButton_->setCaption(fromUtf16(L::kTenseButtonCaption));
+    tenseButton_->setCursor(Qt::PointingHandCursor);
+
+    buildBoxes();
+    setTabOrder();
+    // Shown now, so that the sheet's extent counts them before it is shown.
+    input->show();
+    tenseButton_->show();
+    for (FramedGroupBox* box : boxes_)
+        box->show();
+    sheet->updateExtent();
+}
+
+void ConjugationPage::buildBoxes() {
+    QWidget* content = sheet_->content();
+    const QFont font = makeFont(notebookFont);
+    for (std::size_t b = 0; b < L::kBoxes.size(); ++b) {
+        const L::Box& spec = L::kBoxes[b];
+        auto* box = new FramedGroupBox(fromUtf16(spec.caption), content);
+        box->setObjectName(QString::fromLatin1(spec.name));
+        box->setFont(font);
+        box->setGeometry(toRect(spec.place));
+        const bool infinitive = qstrcmp(spec.name, L::kInfinitiveBox) == 0;
+        const int labelLeft = infinitive ? L::kInfinitiveLabelLeft : L::kLabelLeft;
+        const auto& labelTops = infinitive ? L::kInfinitiveLabelTops : L::kLabelTops;
+        const auto& fieldTops = infinitive ? L::kInfinitiveFieldTops : L::kFieldTops;
+        for (int r = 0; r < spec.rowCount; ++r) {
+            const L::Row& row = spec.rows[r];
+            auto* label = new QLabel(fromUtf16(row.label), box);
+            label->setFont(font);
+            label->setMargin(0);
+            label->setIndent(0);
+            label->move(labelLeft, labelTops[r]);
+            label->resize(label->sizeHint());
+
+            QLineEdit* field = makeResultField(row.edit, box);
+            field->setGeometry(spec.fieldLeft, fieldTops[r], spec.fieldWidth, L::kFieldHeight);
+            edits_[row.edit] = field;
+        }
+        boxes_[b] = box;
+    }
+}
+
+void ConjugationPage::setTabOrder() {
+    QWidget* previous = edits_[1];
+    for (const char* name : L::kTabOrderBoxes) {
+        const L::Box* spec = nullptr;
+        for (const L::Box& box : L::kBoxes)
+            if (qstrcmp(box.name, name) == 0)
+                spec = &box;
+        std::vector<int> numbers;
+        for (int r = 0; r < spec->rowCount; ++r)
+            numbers.push_back(spec->rows[r].edit);
+        std::sort(numbers.begin(), numbers.end());
+        for (int number : numbers) {
+            QWidget::setTabOrder(previous, edits_[number]);
+            previous = edits_[number];
+        }
+    }
+}
+
+QLineEdit* ConjugationPage::edit(int number) const {
+    return number >= 1 && number <= kLastResultEdit ? edits_[number] : nullptr;
+}
+
+FramedGroupBox* ConjugationPage::groupBox(const QString& name) const {
+    for (FramedGroupBox* box : boxes_)
+        if (box && box->objectName() == name)
+            return box;
+    return nullptr;
+}
+
+void ConjugationPage::TenseButtonClick() {
+    const Conjugation result = Conjugate(edits_[1]->text());
+    if (result.classTextSet)
+        sheet_->setLabelCaption(QLatin1String(L::kClassLabel), result.classText);
+    sheet_->setLabelCaption(QLatin1String(L::kPrefixLabel), result.prefix);
+    sheet_->setLabelCaption(QLatin1String(L::kStemLabel), result.stem);
+    for (int number : kFieldOrder)
+        edits_[number]->setText(result.edits[number]);
+}
+
+void ConjugationPage::ClearResultLabels() {
+    for (const char* name : {L::kClassLabel, L::kPrefixLabel, L::kStemLabel})
+        sheet_->setLabelCaption(QLatin1String(name), QString());
+}

@@ -1,0 +1,50 @@
+// The conjugation page: the window controls that stand on the page-57 sheet
+// (the input Edit1, the button TenseButton, nine group boxes with the result
+// fields Edit2 .. Edit28) and the click that fills them. The labels, the
+// icons and the headings come from the page file; the result labels Label121,
+// Label124 and Label125 are among them.
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class FramedGroupBox;
+class QLineEdit;
+class Sheet;
+class TEx3DButton;
+class TImageList;
+
+class ConjugationPage : public QObject {
+    Q_OBJECT
+public:
+    // Adds the controls to the sheet's content, in the page's order, and
+    // sets the tab order. images is the window's icon list (the button shows
+    // one of its pictures); the page neither owns it nor the sheet.
+    ConjugationPage(Sheet* sheet, TImageList* images);
+
+    // Conjugates the text of Edit1 exactly as typed and writes the class,
+    // prefix and stem labels and all 27 result fields. The class label keeps
+    // its text for a class the page has no text for. The owner connects the
+    // button's clicked() to this.
+    void TenseButtonClick();
+
+    // Empties the three result labels (the window does it when first shown).
+    void ClearResultLabels();
+
+    Sheet* sheet() const { return sheet_; }
+    // Edit1 is the input; 2 .. 28 are the result fields; nullptr otherwise.
+    QLineEdit* edit(int number) const;
+    TEx3DButton* tenseButton() const { return tenseButton_; }
+    // GroupBox2 .. GroupBox10 by name; nullptr for another name.
+    FramedGroupBox* groupBox(const QString& name) const;
+
+private:
+    void buildBoxes();
+    void setTabOrder();
+
+    Sheet* sheet_;
+    TEx3DButton* tenseButton_ = nullptr;
+    std::array<QLineEdit*, 29> edits_{}; // index = Edit number, 1 .. 28 used
+    std::array<FramedGroupBox*, 9> boxes_{};
+};

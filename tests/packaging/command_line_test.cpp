@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <ostream>
+
 namespace {
 
 enum class Expect { Start, Help, Version };
@@ -14,6 +16,11 @@ struct Case {
     QStringList arguments;
     Expect expect;
 };
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CommandLineCases : public ::testing::TestWithParam<Case> {};
 

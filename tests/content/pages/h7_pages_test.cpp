@@ -255,9 +255,10 @@ TEST(TensesPage, LinkPanelsLieOnTheLinesTheyComplete) {
 
         const SheetElementInfo* memo = nullptr;
         for (const SheetElementInfo& e : elements)
-            if (e.kind == ElementKind::Memo && e.rect.contains(link->rect) && e.index < link->index)
+            if (e.kind == ElementKind::Memo && e.rect.contains(link->rect, true) &&
+                e.index < link->index)
                 memo = &e;
-        ASSERT_TRUE(memo) << "no memo under the panel";
+        ASSERT_TRUE(memo) << "no memo whose frame runs round the panel";
         auto* edit = qobject_cast<QPlainTextEdit*>(memo->widget);
         ASSERT_TRUE(edit);
         const QPoint leftOfCaption = link->rect.center() - QPoint(link->rect.width() / 4, 0);

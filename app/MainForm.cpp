@@ -1,11 +1,13 @@
 #include "MainForm.h"
 
 #include "AboutPage.h"
+#include "ConjugationPage.h"
 #include "ErrorReport.h"
 #include "Ex3DButton.h"
 #include "HelpForm.h"
 #include "ImageList.h"
 #include "ImageList1.h"
+#include "IrregularVerbsTable.h"
 #include "Notebook.h"
 #include "NotesPage.h"
 #include "PopupMenu.h"
@@ -259,6 +261,12 @@ void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
         return;
     }
     Pages->addPage(code, sheet);
+    // Page 57: the conjugation page's controls on the sheet of its page file.
+    if (code == QLatin1String("57")) {
+        m_conjugationPage = new ConjugationPage(sheet, ImageList1);
+        connect(m_conjugationPage->tenseButton(), &TEx3DButton::clicked, this,
+                [this] { TenseButtonClick(); });
+    }
     if (code == QLatin1String("52")) {
         sheet->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(sheet, &QWidget::customContextMenuRequested, this,
@@ -303,7 +311,8 @@ void TMainForm::buildPages() {
 // ---------------------------------------------------------------- start and end
 
 void TMainForm::FormCreate() {
-    // The irregular verbs table is filled here as well, before the index.
+    // The irregular verbs table first, then the index.
+    FillIrregularVerbsTable(m_sheets.value(QStringLiteral("ScrollBox53")));
     FillIndexList();
 }
 
@@ -319,6 +328,8 @@ void TMainForm::FormShow() {
     if (const std::optional<QString> text = m_notes.load())
         DescMemo->setPlainText(*text);
     QApplication::restoreOverrideCursor();
+    if (m_conjugationPage)
+        m_conjugationPage->ClearResultLabels();
     Topic->setCurrentItem(Topic->topLevelItem(0));
     TopicClick();
 }
@@ -498,6 +509,11 @@ void TMainForm::TensesButtonClick() {
     TopicClick();
     Pages->setActivePage(QStringLiteral("57"));
     ScrollToPosition(57, 0);
+}
+
+void TMainForm::TenseButtonClick() {
+    if (m_conjugationPage)
+        m_conjugationPage->TenseButtonClick();
 }
 
 void TMainForm::AboutLabelClick() {

@@ -17,6 +17,7 @@ class QSplitter;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class ConjugationPage;
 class Notebook;
 class Sheet;
 class TImageList;
@@ -51,6 +52,8 @@ public:
     void HideTopicBtnClick();
     void ShowTopicBtnClick();
     void TensesButtonClick();
+    // The conjugation page's button " Časovat" (not the top strip's TensesButton).
+    void TenseButtonClick();
     void AboutLabelClick();
     void ScrollBox52ContextMenu();
 
@@ -68,6 +71,7 @@ public:
     TPopupMenu* subMenu(int number) const;
     TImageList* imageList() const { return ImageList1; }
     NotesStore& notes() { return m_notes; }
+    ConjugationPage* conjugationPage() const { return m_conjugationPage; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -105,4 +109,5 @@ private:
     TPopupMenu* SubMenus[4] = {};
     THelpForm* HelpForm = nullptr;
     QHash<QString, Sheet*> m_sheets;
+    ConjugationPage* m_conjugationPage = nullptr;
 };

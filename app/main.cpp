@@ -2,11 +2,13 @@
 #include "HelpForm.h"
 #include "MainForm.h"
 #include "SignalCloser.h"
+#include "TolvexApi.h"
 #include "WindowIcon.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QMessageBox>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,6 +18,13 @@ int main(int argc, char** argv) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(11);
     QApplication::setFont(font);
+
+    // The verb library is bound before the window exists: the window fills
+    // the irregular verbs table from it while it is created.
+    if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Brevanta"), error);
+        return 1;
+    }
 
     TMainForm mainForm;
     THelpForm helpForm;

@@ -14,6 +14,8 @@
 #   cli       --help and --version of both installed programs
 #   desktop   desktop-file-validate on the installed menu entry
 #   metainfo  appstreamcli validate on the installed metainfo
+#   deb       the Debian package: its dependencies come from dpkg-shlibdeps,
+#             it holds what a desktop needs, in /usr
 #
 # Exit status 77 means skipped (a validator is not installed).
 set -uo pipefail
@@ -41,6 +43,10 @@ case "$check" in
 tree | start | cli) ;;
 desktop) skip_without desktop-file-validate desktop-file-utils ;;
 metainfo) skip_without appstreamcli appstream ;;
+deb)
+    skip_without dpkg-shlibdeps dpkg-dev
+    skip_without dpkg-deb dpkg
+    ;;
 *)
     echo "unknown check: $check" >&2
     exit 2
@@ -49,6 +55,53 @@ esac
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/brevanta-install.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
+
+if [ "$check" = deb ]; then
+    if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/deb" >"$tmp/cpack.log" 2>&1; then
+        cat "$tmp/cpack.log" >&2
+        echo "FAIL: cpack -G DEB" >&2
+        exit 1
+    fi
+    debs=("$tmp"/deb/brevanta_"$version"_*.deb)
+    deb=${debs[0]}
+    [ -f "$deb" ] || {
+        echo "FAIL: no brevanta_${version}_*.deb made: $(ls "$tmp/deb")" >&2
+        exit 1
+    }
+    field() { dpkg-deb -f "$deb" "$1"; }
+    [ "$(field Package)" = brevanta ] || fail "Package is '$(field Package)'"
+    [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
+    [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+    [ -n "$(field Maintainer)" ] || fail "no Maintainer"
+    [ -n "$(field Description)" ] || fail "no Description"
+    # Read from the binaries' libraries, not written by hand: the toolkit's
+    # and the C library's packages with their version floors.
+    depends=$(field Depends)
+    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+        [[ ", $depends" == *", $package (>= "* ]] ||
+            fail "Depends lacks $package with a version: $depends"
+    done
+    contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
+    for f in ./usr/bin/brevanta ./usr/bin/brevanta-conjugate \
+        "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
+        "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+        "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
+        "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
+        ./usr/share/man/man1/brevanta.1.gz ./usr/share/man/man1/brevanta-conjugate.1.gz; do
+        grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
+    done
+    grep -Eq '^\./usr/lib/(.*/)?libtolvex\.so\.0$' <<<"$contents" || fail "the package lacks libtolvex.so.0"
+    if grep -qv '^\./usr/' <<<"$contents"; then
+        fail "the package installs outside /usr: $(grep -v '^\./usr/' <<<"$contents")"
+    fi
+    [ "$failures" -eq 0 ] || {
+        echo "$failures check(s) failed" >&2
+        exit 1
+    }
+    echo "ok: deb"
+    exit 0
+fi
+
 prefix=$tmp/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
     cat "$tmp/install.log" >&2

@@ -86,8 +86,10 @@ QString BindTolvex(const QString& executableDir) {
         return QStringLiteral("V knihovně slovesných tvarů %1 chybí operace %2.")
             .arg(QLatin1String(kLibraryFile), missing);
 
-    // The library stays loaded for the rest of the run: the table points into it.
-    library.release();
+    // The library stays loaded for the rest of the run: the table points into
+    // it. (Destroying a QLibrary object never unloads its library.)
+    static std::unique_ptr<QLibrary> bound;
+    bound = std::move(library);
     tolvexApi() = api;
     return {};
 }

@@ -1,0 +1,393 @@
+// The conjugation page on its sheet: the places and tab order of its
+// controls, clicks on " Časovat" against the real verb library, and the
+// cases the real library never produces against a test double.
+#include "ConjugationPageFixture.h"
+#include "FakeTolvex.h"
+#include "FramedGroupBox.h"
+#include "TolvexApi.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+QString u(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// ------------------------------------------------------------------ layout
+
+using PageLayout = ConjugationPageFixture;
+
+TEST_F(PageLayout, ExtentIsThatOfTheControls) {
+    EXPECT_EQ(sheet->extent(), QSize(627, 591));
+}
+
+TEST_F(PageLayout, InputAndButton) {
+    EXPECT_EQ(edit(1)->geometry(), QRect(5, 50, 146, 22));
+    EXPECT_TRUE(edit(1)->text().isEmpty());
+    EXPECT_GE(edit(1)->maxLength(), 100000); // no practical limit
+    TEx3DButton* button = page->tenseButton();
+    EXPECT_EQ(button->objectName(), QStringLiteral("TenseButton"));
+    EXPECT_EQ(button->geometry(), QRect(155, 50, 71, 22));
+    EXPECT_EQ(button->Caption(), u(" Časovat"));
+    EXPECT_EQ(button->ImageIndex(), 14);
+    EXPECT_EQ(button->Space(), 4);
+    EXPECT_FALSE(button->Transparent());
+    EXPECT_FALSE(button->DropdownSymbol());
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    // The worked layout of this button: picture at (4, 3), caption from 23 to 67.
+    EXPECT_EQ(button->PicturePos(), QPoint(4, 3));
+    EXPECT_EQ(button->CaptionRect().left(), 23);
+}
+
+struct BoxCase {
+    const char* name;
+    QRect place;
+    const char* caption;
+};
+
+TEST_F(PageLayout, GroupBoxesStandAtTheirPlacesWithTheirCaptions) {
+    const BoxCase boxes[] = {
+        {"GroupBox5", {320, 45, 275, 58}, " Infinitiv "},
+        {"GroupBox3", {5, 125, 306, 76}, " Základní časy "},
+        {"GroupBox2", {320, 125, 275, 76}, " Příčestí "},
+        {"GroupBox7", {5, 272, 306, 96}, ""},
+        {"GroupBox8", {320, 272, 306, 76}, ""},
+        {"GroupBox4", {5, 390, 306, 96}, ""},
+        {"GroupBox6", {320, 390, 306, 76}, ""},
+        {"GroupBox9", {4, 515, 306, 76}, ""},
+        {"GroupBox10", {321, 515, 306, 57}, ""},
+    };
+    for (const BoxCase& c : boxes) {
+        SCOPED_TRACE(c.name);
+        FramedGroupBox* box = page->groupBox(QString::fromLatin1(c.name));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->geometry(), c.place);
+        EXPECT_EQ(box->title(), u(c.caption));
+        EXPECT_TRUE(box->isVisible());
+    }
+}
+
+// Each field with the text of the label on its row.
+struct RowCase {
+    int edit;
+    const char* label;
+};
+const RowCase kRows[] = {
+    {8, "Minulý"},
+    {9, "Přítomný"},
+    {2, "Minulý čas"},
+    {5, "Přítomný čas "},
+    {7, "Budoucí čas "},
+    {4, "Přítomné "},
+    {3, "Minulé"},
+    {6, "Perfektní"},
+    {17, "Prostý"},
+    {18, "Průběhový"},
+    {19, "Prostý - trpný"},
+    {20, "Průběhový - trpný"},
+    {21, "Prostý"},
+    {22, "Průběhový"},
+    {23, "Prostý - trpný"},
+    {10, "Prostý"},
+    {11, "Průběhový"},
+    {12, "Prostý - trpný"},
+    {16, "Průběhový - trpný"},
+    {13, "Prostý"},
+    {14, "Průběhový"},
+    {15, "Prostý - trpný"},
+    {24, "Prostý"},
+    {25, "Průběhový"},
+    {26, "Prostý - trpný"},
+    {27, "Prostý"},
+    {28, "Průběhový"},
+};
+
+// The row label of a field: the label in the same box whose top lies within
+// the field's height.
+QLabel* rowLabel(QLineEdit* field) {
+    for (QLabel* label : field->parentWidget()->findChildren<QLabel*>())
+        if (label->y() >= field->y() && label->y() < field->geometry().bottom())
+            return label;
+    return nullptr;
+}
+
+TEST_F(PageLayout, EveryFieldHasItsRowLabelBesideIt) {
+    for (const RowCase& row : kRows) {
+        SCOPED_TRACE(row.edit);
+        QLineEdit* field = edit(row.edit);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->objectName(), QStringLiteral("Edit%1").arg(row.edit));
+        EXPECT_EQ(field->height(), 20);
+        EXPECT_TRUE(field->text().isEmpty());
+        QLabel* label = rowLabel(field);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), u(row.label));
+        // The label's text must end before its field begins (real fonts).
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), field->x());
+        // Fields stay inside their box.
+        EXPECT_TRUE(field->parentWidget()->rect().contains(field->geometry()));
+    }
+}
+
+TEST_F(PageLayout, FieldsAtTheirPlacesInContentCoordinates) {
+    const std::map<int, QRect> places = {
+        {8, {380, 59, 211, 20}},   {9, {380, 78, 211, 20}},   {2, {85, 139, 221, 20}},
+        {7, {85, 177, 221, 20}},   {6, {380, 177, 211, 20}},  {17, {105, 286, 201, 20}},
+        {20, {105, 343, 201, 20}}, {23, {405, 324, 216, 20}}, {16, {105, 461, 201, 20}},
+        {24, {109, 529, 196, 20}}, {26, {109, 567, 196, 20}}, {28, {406, 548, 216, 20}},
+    };
+    for (const auto& [number, place] : places) {
+        QLineEdit* field = edit(number);
+        EXPECT_EQ(QRect(field->mapTo(sheet->content(), QPoint(0, 0)), field->size()), place)
+            << "Edit" << number;
+    }
+}
+
+TEST_F(PageLayout, TabOrderRunsThroughTheBoxesInTheirOrder) {
+    const std::vector<int> expected = {1,  3,  4,  6,  2,  5,  7,  8,  9,  10, 11, 12, 16, 13,
+                                       14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+    std::vector<int> order;
+    QWidget* w = edit(1);
+    for (int steps = 0; steps < 1000 && order.size() < expected.size(); ++steps) {
+        if (auto* field = qobject_cast<QLineEdit*>(w);
+            field && field->objectName().startsWith("Edit"))
+            order.push_back(field->objectName().mid(4).toInt());
+        w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(order, expected);
+    EXPECT_EQ(page->tenseButton()->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(PageLayout, GroupBoxIsDrawnAsAnEtchedFrameWithItsCaption) {
+    FramedGroupBox* plain = page->groupBox(QStringLiteral("GroupBox7"));
+    const QImage image = plain->grab().toImage();
+    const int top = plain->frameTop();
+    const QPalette& pal = plain->palette();
+    EXPECT_EQ(image.pixel(150, top), pal.color(QPalette::Dark).rgb());
+    EXPECT_EQ(image.pixel(150, top + 1), pal.color(QPalette::Light).rgb());
+    EXPECT_EQ(image.pixel(0, 50), pal.color(QPalette::Dark).rgb());
+    EXPECT_EQ(image.pixel(plain->width() - 1, 50), pal.color(QPalette::Light).rgb());
+
+    // A caption breaks the top edge: dark text pixels on the face colour.
+    FramedGroupBox* titled = page->groupBox(QStringLiteral("GroupBox3"));
+    const QImage caption = titled->grab().toImage();
+    const QFontMetrics fm = titled->fontMetrics();
+    const int right = 8 + fm.horizontalAdvance(titled->title());
+    int dark = 0;
+    for (int x = 8; x < right; ++x)
+        for (int y = 0; y < fm.height(); ++y)
+            dark += caption.pixelColor(x, y).lightness() < 100;
+    EXPECT_GT(dark, 20);
+    // Beyond the caption the frame's top edge runs on.
+    EXPECT_EQ(caption.pixel(right + 10, titled->frameTop()), pal.color(QPalette::Dark).rgb());
+    EXPECT_EQ(caption.pixel(3, titled->frameTop()), pal.color(QPalette::Dark).rgb());
+}
+
+// ------------------------------------------------------------ real library
+
+class RealLibraryPage : public ConjugationPageFixture {
+protected:
+    static void SetUpTestSuite() { ASSERT_EQ(BindTolvex(ExecutableDir()), QString()); }
+};
+
+struct VerbCase {
+    const char* verb;
+    const char* classText;
+    const char* prefix;
+    const char* stem;
+    std::map<int, const char*> fields; // a handful per group of the page
+};
+
+const VerbCase kVerbs[] = {
+    {"travel",
+     "Pravidelné",
+     "",
+     "travel",
+     {{2, "travelled/traveled"},
+      {5, "travel/travels"},
+      {7, "will travel"},
+      {4, "travelling/traveling"},
+      {6, "having travelled/traveled"},
+      {8, "have/has travelled/traveled"},
+      {9, "travel"},
+      {17, "travelled/traveled"},
+      {20, "was/were being travelled/traveled"},
+      {21, "had travelled/traveled"},
+      {10, "travel/travels"},
+      {11, "am/is/are travelling/traveling"},
+      {14, "have/has been travelling/traveling"},
+      {26, "will be travelled/traveled"},
+      {28, "will have been travelling/traveling"}}},
+    {"go",
+     "Nepravidelné",
+     "",
+     "go",
+     {{2, "went"},
+      {3, "gone"},
+      {4, "going"},
+      {5, "go/goes"},
+      {7, "will go"},
+      {8, "have/has gone"},
+      {17, "went"},
+      {18, "was/were going"},
+      {22, "had been going"},
+      {10, "go/goes"},
+      {12, "am/is/are gone"},
+      {13, "have/has gone"},
+      {24, "will go"},
+      {27, "will have gone"}}},
+    {"understand",
+     "Nepravidelné odvozené",
+     "under",
+     "stand",
+     {{2, "understood"},
+      {3, "understood"},
+      {4, "understanding"},
+      {6, "having understood"},
+      {5, "understand/understands"},
+      {7, "will understand"},
+      {9, "understand"},
+      {17, "understood"},
+      {19, "was/were understood"},
+      {23, "had been understood"},
+      {10, "understand/understands"},
+      {16, "am/is/are being understood"},
+      {15, "have/has been understood"},
+      {25, "will be understanding"},
+      {28, "will have been understanding"}}},
+    {"forecast",
+     "Nepravidelné odvozené",
+     "fore",
+     "cast",
+     {{2, "forecast"},
+      {5, "forecast/forecasts"},
+      {6, "having forecast"},
+      {9, "forecast"},
+      {18, "was/were forecasting"},
+      {10, "forecast/forecasts"},
+      {24, "will forecast"}}},
+};
+
+TEST_F(RealLibraryPage, AClickShowsClassPrefixStemAndForms) {
+    for (const VerbCase& c : kVerbs) {
+        SCOPED_TRACE(c.verb);
+        conjugate(u(c.verb));
+        EXPECT_EQ(label("Label121"), u(c.classText));
+        EXPECT_EQ(label("Label124"), u(c.prefix));
+        EXPECT_EQ(label("Label125"), u(c.stem));
+        for (const auto& [number, text] : c.fields)
+            EXPECT_EQ(field(number), u(text)) << "Edit" << number;
+        EXPECT_EQ(field(1), u(c.verb)); // the input keeps the typed text
+    }
+}
+
+TEST_F(RealLibraryPage, ASecondClickOverwritesEveryField) {
+    conjugate(QStringLiteral("travel"));
+    conjugate(QStringLiteral("go"));
+    for (int number = 2; number <= 28; ++number) {
+        EXPECT_FALSE(field(number).isEmpty()) << "Edit" << number;
+        EXPECT_FALSE(field(number).contains(QStringLiteral("trav"))) << "Edit" << number;
+    }
+    EXPECT_EQ(label("Label121"), u("Nepravidelné"));
+}
+
+TEST_F(RealLibraryPage, ResultLabelsAreDrawnAndCanBeEmptied) {
+    conjugate(QStringLiteral("understand"));
+    const QRect classRect = sheet->labelRect(QStringLiteral("Label121"));
+    ASSERT_FALSE(classRect.isEmpty());
+    const QImage image = sheet->content()->grab(classRect).toImage();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            blue += image.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_GT(blue, 30); // the class text is blue
+
+    page->ClearResultLabels();
+    for (const char* name : {"Label121", "Label124", "Label125"})
+        EXPECT_TRUE(label(name).isEmpty()) << name;
+    EXPECT_EQ(field(2), u("understood")); // the fields keep their results
+}
+
+// ------------------------------------------------------------- test double
+
+using DoublePage = ConjugationPageFixture;
+
+TEST_F(DoublePage, TypedTextGoesToTheLibraryUnchanged) {
+    FakeTolvex fake;
+    conjugate(QStringLiteral(" Walk Up "));
+    ASSERT_FALSE(fake.calls.empty());
+    EXPECT_EQ(fake.calls.front().operation, "ClassifyVerb");
+    EXPECT_EQ(fake.calls.front().verb, " Walk Up ");
+}
+
+TEST_F(DoublePage, ClassOutsideTheTableKeepsTheClassLabel) {
+    FakeTolvex fake;
+    fake.verbClass = 7; // irregular path, no switch to the stem
+    fake.prefix = "pre";
+    fake.stem = "stem";
+    fake.answers["GetIrregularPast"] = {"took"};
+    conjugate(QStringLiteral("verb"));
+    EXPECT_TRUE(label("Label121").isEmpty()); // empty before the first click
+    EXPECT_EQ(label("Label124"), u("pre"));
+    EXPECT_EQ(label("Label125"), u("stem"));
+    EXPECT_EQ(field(2), u("pretook"));
+    EXPECT_EQ(field(9), u("preverb"));
+
+    fake.verbClass = 1;
+    conjugate(QStringLiteral("verb"));
+    EXPECT_EQ(label("Label121"), u("Nepravidelné"));
+    fake.verbClass = -3; // regular path: no prefix, the stem is the verb
+    fake.answers["GetRegularPast"] = {"verbed"};
+    fake.calls.clear();
+    conjugate(QStringLiteral("verb"));
+    EXPECT_EQ(label("Label121"), u("Nepravidelné"));
+    EXPECT_TRUE(label("Label124").isEmpty());
+    EXPECT_EQ(label("Label125"), u("verb"));
+    EXPECT_EQ(field(2), u("verbed"));
+    for (const FakeTolvex::Call& call : fake.calls)
+        EXPECT_EQ(call.operation.find("Irregular"), std::string::npos) << call.operation;
+}
+
+TEST_F(DoublePage, EmptySecondPresentFormStillShowsTheSlash) {
+    FakeTolvex fake;
+    fake.answers["GetPresentForms"] = {"walk", nullptr};
+    conjugate(QStringLiteral("walk"));
+    EXPECT_EQ(field(5), u("walk/"));
+}
+
+TEST_F(DoublePage, AlternativeEqualToTheFormIsShownOnce) {
+    FakeTolvex fake;
+    fake.verbClass = 2;
+    fake.prefix = "over";
+    fake.stem = "cut";
+    fake.answers["GetIrregularPast"] = {"cut", "cut"};
+    fake.answers["GetIrregularPastParticiple"] = {"cut", "cutten"};
+    fake.tenses[110] = {"", "cut", "cut"};
+    conjugate(QStringLiteral("overcut"));
+    EXPECT_EQ(field(2), u("overcut"));
+    EXPECT_EQ(field(17), u("overcut"));
+    EXPECT_EQ(field(3), u("overcut/overcutten"));
+    EXPECT_EQ(field(6), u("having overcut/overcutten"));
+    EXPECT_EQ(field(8), u("have/has overcut/overcutten"));
+}
+
+TEST_F(DoublePage, EmptyAuxiliaryLeavesTheBlank) {
+    FakeTolvex fake;
+    fake.tenses[110] = {"was", "walked", nullptr}; // 110 and 130 show no auxiliary
+    fake.tenses[130] = {"do", "walk", nullptr};
+    fake.tenses[111] = {nullptr, "walking", nullptr};
+    fake.tenses[161] = {"", "walking", ""};
+    conjugate(QStringLiteral("walk"));
+    EXPECT_EQ(field(17), u("walked"));
+    EXPECT_EQ(field(10), u("walk"));
+    EXPECT_EQ(field(18), u(" walking"));
+    EXPECT_EQ(field(28), u(" walking"));
+    EXPECT_EQ(field(21), u(" ")); // a code the library leaves empty
+}
+
+} // namespace

@@ -1,0 +1,172 @@
+#include "Child.h"
+
+#include "Clock.h"
+
+#include "ConjugationPage.h"
+#include "HelpForm.h"
+#include "MainForm.h"
+#include "Notebook.h"
+#include "Sheet.h"
+#include "SignalCloser.h"
+#include "TolvexApi.h"
+#include "WindowIcon.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFont>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// Calls done() once, after the first paint of the watched widget and of
+// everything painted with it (the rest of that repaint and the flush to the
+// window) has finished.
+class PaintProbe : public QObject {
+public:
+    PaintProbe(QWidget* watched, std::function<void()> done)
+        : watched_(watched), done_(std::move(done)) {
+        watched_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == watched_ && event->type() == QEvent::Paint && !fired_) {
+            fired_ = true;
+            watched_->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { done_(); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* watched_;
+    std::function<void()> done_;
+    bool fired_ = false;
+};
+
+long PeakRssKb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+[[noreturn]] void Report(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+    _exit(0);
+}
+
+// The application object as the program sets it up.
+void SetUpApplication(bool programIcon) {
+    QApplication::setApplicationName(QStringLiteral("brevanta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
+    if (programIcon)
+        QApplication::setWindowIcon(BrevantaIcon());
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+}
+
+int RunBareWindow(QApplication& app) {
+    SetUpApplication(false);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
+    PaintProbe probe(&window, [] {
+        Report("paint_ns=" + std::to_string(MonotonicNs()) +
+               " rss_kb=" + std::to_string(PeakRssKb()));
+    });
+    window.showMaximized();
+    return app.exec();
+}
+
+// The later measurements of the real window, one after another: each page's
+// first paint, then one conjugation.
+class FormSequence {
+public:
+    explicit FormSequence(TMainForm& form) : form_(form) {}
+
+    void start() {
+        PaintProbe* probe = new PaintProbe(form_.sheet(QStringLiteral("ScrollBox1"))->content(),
+                                           [this] { firstPaint(); });
+        probe->setParent(&form_);
+    }
+
+private:
+    void firstPaint() {
+        line_ =
+            "paint_ns=" + std::to_string(MonotonicNs()) + " rss_kb=" + std::to_string(PeakRssKb());
+        nextPage(0);
+    }
+
+    void nextPage(std::size_t i) {
+        static const char* const pages[][2] = {
+            {"52", "ScrollBox52"}, {"55", "ScrollBox55"}, {"70", "ScrollBox7"}};
+        if (i == std::size(pages)) {
+            click();
+            return;
+        }
+        Sheet* sheet = form_.sheet(QString::fromLatin1(pages[i][1]));
+        const std::int64_t begin = MonotonicNs();
+        auto* probe = new PaintProbe(sheet->content(), [this, i, begin] {
+            line_ +=
+                std::string(" page") + pages[i][0] + "_ns=" + std::to_string(MonotonicNs() - begin);
+            nextPage(i + 1);
+        });
+        probe->setParent(&form_);
+        form_.pages()->setActivePage(QString::fromLatin1(pages[i][0]));
+    }
+
+    void click() {
+        ConjugationPage* page = form_.conjugationPage();
+        if (!page)
+            Report(line_);
+        page->edit(1)->setText(QStringLiteral("go"));
+        const std::int64_t begin = MonotonicNs();
+        form_.TenseButtonClick();
+        const std::int64_t end = MonotonicNs();
+        int filled = 0;
+        for (int number = 2; number <= 28; ++number)
+            if (page->edit(number) && !page->edit(number)->text().isEmpty())
+                ++filled;
+        Report(line_ + " click_ns=" + std::to_string(end - begin) +
+               " fields=" + std::to_string(filled));
+    }
+
+    TMainForm& form_;
+    std::string line_;
+};
+
+// main() of the program, step by step, with the probe added before the show.
+int RunMainForm(QApplication& app) {
+    SetUpApplication(true);
+    if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    TMainForm mainForm;
+    THelpForm helpForm;
+    mainForm.setHelpForm(&helpForm);
+    CloseWindowOnTerminationSignals(&mainForm);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
+                     [&mainForm] { mainForm.close(); });
+    FormSequence sequence(mainForm);
+    sequence.start();
+    mainForm.showMaximized();
+    return app.exec();
+}
+
+} // namespace
+
+int RunChild(ChildKind kind, int argc, char** argv) {
+    QApplication app(argc, argv);
+    return kind == ChildKind::BareWindow ? RunBareWindow(app) : RunMainForm(app);
+}

@@ -122,23 +122,40 @@ QString TsvHeader() {
 }
 
 void AppendTsvLine(QString& out, const QString& verb, const Conjugation& c) {
+    // A one-digit class, the usual case, needs no string of its own.
+    static const QString kDigits[10] = {
+        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
+        QStringLiteral("8"), QStringLiteral("9")};
+    const QString verbClass =
+        c.verbClass >= 0 && c.verbClass <= 9 ? kDigits[c.verbClass] : QString::number(c.verbClass);
+    std::array<const QString*, 32> fields = {&verb, &verbClass, &c.classText, &c.prefix, &c.stem};
+    std::size_t n = 5;
+    for (const int edit : kBasicEdits)
+        fields[n++] = &c.edits[edit];
+    for (const TenseField& f : kTenseFields)
+        fields[n++] = &c.edits[f.edit];
+
     // The library adds only letters, blanks and "/" to what was typed, so a
     // verb without tabs and line breaks gives fields without them.
-    const bool clean = Cell(verb).isSharedWith(verb);
-    const auto add = [&out, clean](const QString& s, QChar after) {
-        out += clean ? s : Cell(s);
-        out += after;
-    };
-    const QChar tab = QLatin1Char('\t');
-    add(verb, tab);
-    add(QString::number(c.verbClass), tab);
-    add(c.classText, tab);
-    add(c.prefix, tab);
-    add(c.stem, tab);
-    for (const int edit : kBasicEdits)
-        add(c.edits[edit], tab);
-    for (const TenseField& f : kTenseFields)
-        add(c.edits[f.edit], f.code == kTenseFields.back().code ? QLatin1Char('\n') : tab);
+    if (!Cell(verb).isSharedWith(verb)) {
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            out += Cell(*fields[i]);
+            out += i + 1 < fields.size() ? QLatin1Char('\t') : QLatin1Char('\n');
+        }
+        return;
+    }
+    qsizetype size = qsizetype(fields.size()); // the tabs and the line end
+    for (const QString* f : fields)
+        size += f->size();
+    // One growth of the output per line, then plain copies.
+    const qsizetype at = out.size();
+    out.resize(at + size);
+    QChar* d = out.data() + at;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        d = std::copy(fields[i]->begin(), fields[i]->end(), d);
+        *d++ = i + 1 < fields.size() ? QLatin1Char('\t') : QLatin1Char('\n');
+    }
 }
 
 QString TsvLine(const QString& verb, const Conjugation& c) {

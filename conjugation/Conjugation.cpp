@@ -20,7 +20,11 @@ constexpr QStringView kBlank = u" ";
 QString ClassText(int verbClass) {
     if (verbClass < 0 || verbClass > 2)
         return {};
-    return QString::fromUtf16(kClassTexts[verbClass]);
+    // Made once and shared by every conjugation.
+    static const QString texts[] = {QString::fromUtf16(kClassTexts[0]),
+                                    QString::fromUtf16(kClassTexts[1]),
+                                    QString::fromUtf16(kClassTexts[2])};
+    return texts[verbClass];
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "cp1250_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Windows1250 {
@@ -33,54 +34,60 @@ int ByteOf(char16_t c) {
     return kNone;
 }
 
-template <typename Sink> void Encode(QStringView s, Sink&& put) {
-    const qsizetype n = s.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = s[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode())) {
-            ++i;
-            if (!put('?'))
-                return;
+// Every byte's character, for a branch-free decode.
+constexpr std::array<char16_t, 256> MakeDecodeTable() {
+    std::array<char16_t, 256> t{};
+    for (int b = 0; b < 256; ++b)
+        t[b] = b < 0x80 ? static_cast<char16_t>(b) : cp1250::kHighHalf[b - 0x80];
+    return t;
+}
+
+constexpr auto kDecodeTable = MakeDecodeTable();
+
+// Encodes into out, at most capacity bytes; returns the bytes written.
+qsizetype EncodeTo(QStringView s, char* out, qsizetype capacity) {
+    const QChar* c = s.data();
+    const QChar* const end = c + s.size();
+    qsizetype n = 0;
+    // Plain ASCII first, as long as it lasts.
+    const qsizetype ascii = std::min(s.size(), capacity);
+    while (n < ascii && c->unicode() < 0x80)
+        out[n++] = static_cast<char>((c++)->unicode());
+    while (c != end && n < capacity) {
+        const char16_t u = c->unicode();
+        ++c;
+        if (u < 0x80) {
+            out[n++] = static_cast<char>(u);
             continue;
         }
-        const int b = ByteOf(c);
-        if (!put(b == kNone ? '?' : static_cast<char>(b)))
-            return;
+        if (QChar::isHighSurrogate(u) && c != end && QChar::isLowSurrogate(c->unicode()))
+            ++c; // one character outside the basic plane: one '?'
+        const int b = ByteOf(u);
+        out[n++] = b == kNone ? '?' : static_cast<char>(b);
     }
+    return n;
 }
 
 } // namespace
 
 QByteArray encode(QStringView s) {
     QByteArray out(s.size(), Qt::Uninitialized);
-    char* d = out.data();
-    qsizetype n = 0;
-    Encode(s, [&](char c) {
-        d[n++] = c;
-        return true;
-    });
-    out.truncate(n);
+    out.truncate(EncodeTo(s, out.data(), out.size()));
     return out;
 }
 
 qsizetype encodeInto(QStringView s, char* out, qsizetype capacity) {
-    qsizetype n = 0;
-    Encode(s, [&](char c) {
-        if (n >= capacity)
-            return false;
-        out[n++] = c;
-        return true;
-    });
-    return n;
+    return EncodeTo(s, out, capacity);
 }
 
 void decodeInto(QByteArrayView b, QString& out) {
+    if (b.isEmpty() && out.isEmpty())
+        return; // the most frequent answer: nothing, and nothing to undo
     out.resize(b.size());
-    QChar* d = out.data();
-    for (qsizetype i = 0; i < b.size(); ++i) {
-        const auto c = static_cast<unsigned char>(b[i]);
-        d[i] = c < 0x80 ? QChar(c) : QChar(cp1250::kHighHalf[c - 0x80]);
-    }
+    auto* d = reinterpret_cast<char16_t*>(out.data());
+    const auto* p = reinterpret_cast<const unsigned char*>(b.data());
+    for (qsizetype i = 0, n = b.size(); i < n; ++i)
+        d[i] = kDecodeTable[p[i]];
 }
 
 QString decode(QByteArrayView b) {

@@ -4,6 +4,8 @@
 #include "spelling.h"
 #include "tense_rules.h"
 
+#include <cstring>
+
 namespace tolvex {
 
 namespace {
@@ -179,6 +181,17 @@ const Verb& Analyse(std::string_view typed) {
         cache.valid = true;
     }
     return cache.verb;
+}
+
+const Verb& Analyse(const char* typed) {
+    if (!typed)
+        return Analyse(std::string_view());
+    const Cache& cache = TheCache();
+    // strncmp stops at the first terminator, so it never reads past the end
+    // of a shorter text; comparing the terminator too makes it exact.
+    if (cache.valid && std::strncmp(typed, cache.typed.c_str(), cache.typed.size() + 1) == 0)
+        return cache.verb;
+    return Analyse(std::string_view(typed));
 }
 
 TenseView TenseOf(const Verb& v, int index, TenseScratch& scratch) {

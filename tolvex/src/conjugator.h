@@ -36,6 +36,9 @@ struct Verb {
 // so that the two dozen requests of one conjugation analyse it only once; the
 // reference stays valid until the next call.
 const Verb& Analyse(std::string_view typed);
+// The same for a zero-terminated text (null reads as empty), without
+// measuring it first when it is the verb of the last call.
+const Verb& Analyse(const char* typed);
 
 struct TenseView {
     const char* auxiliary;

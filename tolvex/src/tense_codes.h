@@ -9,12 +9,24 @@ namespace tolvex {
 inline constexpr int kTenseCodes[19] = {110, 111, 112, 113, 120, 121, 122, 130, 131, 132,
                                         133, 140, 141, 142, 150, 151, 152, 160, 161};
 
+namespace detail {
+// Index in kTenseCodes of every number from 110 to 161, -1 between the codes.
+constexpr auto MakeTenseIndexTable() {
+    struct Table {
+        int index[52];
+    } t{};
+    for (int& i : t.index)
+        i = -1;
+    for (int i = 0; i < 19; ++i)
+        t.index[kTenseCodes[i] - 110] = i;
+    return t;
+}
+inline constexpr auto kTenseIndexTable = MakeTenseIndexTable();
+} // namespace detail
+
 // Index of a code in kTenseCodes, or -1.
 constexpr int TenseIndex(int code) {
-    for (int i = 0; i < 19; ++i)
-        if (kTenseCodes[i] == code)
-            return i;
-    return -1;
+    return code < 110 || code > 161 ? -1 : detail::kTenseIndexTable.index[code - 110];
 }
 
 } // namespace tolvex

@@ -13,10 +13,6 @@ namespace {
 using tolvex::Analyse;
 using tolvex::Verb;
 
-std::string_view View(const char* verb) {
-    return verb ? std::string_view(verb) : std::string_view();
-}
-
 // Texts live in the analysed verb the library keeps until the next call, so
 // most answers point straight into it; only a joined text needs a buffer.
 std::string g_joined;
@@ -46,7 +42,7 @@ void HandTense(const char* verb, int tense, const char** auxiliary, const char**
                const char** alternative) {
     static tolvex::TenseScratch scratch;
     const int index = tolvex::TenseIndex(tense);
-    const Verb& v = Analyse(View(verb));
+    const Verb& v = Analyse(verb);
     tolvex::TenseView t{"", "", ""};
     if (index >= 0)
         t = tolvex::TenseOf(v, index, scratch);
@@ -73,22 +69,22 @@ const char* GetIrregularCell(int row, int column) {
 }
 
 int ClassifyVerb(const char* verb, const char** prefix, const char** stem) {
-    const Verb& v = Analyse(View(verb));
+    const Verb& v = Analyse(verb);
     Hand(prefix, v.prefix);
     Hand(stem, v.stem);
     return v.verbClass;
 }
 
 void GetIrregularPast(const char* verb, const char** form, const char** alternative) {
-    HandPair(form, alternative, Analyse(View(verb)).past);
+    HandPair(form, alternative, Analyse(verb).past);
 }
 
 void GetIrregularPastParticiple(const char* verb, const char** form, const char** alternative) {
-    HandPair(form, alternative, Analyse(View(verb)).participle);
+    HandPair(form, alternative, Analyse(verb).participle);
 }
 
 void GetIrregularPresentParticiple(const char* verb, const char** form) {
-    HandJoined(form, Analyse(View(verb)).ing);
+    HandJoined(form, Analyse(verb).ing);
 }
 
 void GetIrregularTense(const char* verb, int tense, const char** auxiliary, const char** form,
@@ -97,19 +93,19 @@ void GetIrregularTense(const char* verb, int tense, const char** auxiliary, cons
 }
 
 void GetRegularPast(const char* verb, const char** form) {
-    HandJoined(form, Analyse(View(verb)).past);
+    HandJoined(form, Analyse(verb).past);
 }
 
 void GetRegularPastParticiple(const char* verb, const char** form) {
-    HandJoined(form, Analyse(View(verb)).participle);
+    HandJoined(form, Analyse(verb).participle);
 }
 
 void GetRegularPresentParticiple(const char* verb, const char** form) {
-    HandJoined(form, Analyse(View(verb)).ing);
+    HandJoined(form, Analyse(verb).ing);
 }
 
 void GetPresentForms(const char* verb, const char** first, const char** second) {
-    HandPair(first, second, Analyse(View(verb)).present);
+    HandPair(first, second, Analyse(verb).present);
 }
 
 void GetRegularTense(const char* verb, int tense, const char** auxiliary, const char** form,

@@ -99,6 +99,14 @@ QString TenseFieldText(int code, const QString& auxiliary, const QString& prefix
 }
 
 Conjugation Conjugate(const QString& typedVerb) {
+    // Answers that only pass through on their way into a field are read into
+    // the same strings every time, sparing an allocation per answer; like the
+    // wrappers beneath it, this is for one thread only.
+    static struct {
+        QString form, alternative, first, second, auxiliary, tenseForm, tenseAlternative;
+    } scratch;
+    auto& [form, alternative, first, second, auxiliary, tenseForm, tenseAlternative] = scratch;
+
     Conjugation c;
     QString verb = typedVerb;
     QString prefix;
@@ -115,7 +123,7 @@ Conjugation Conjugate(const QString& typedVerb) {
     c.stem = stem;
 
     const bool irregular = c.verbClass > 0;
-    QString past, participle, presentParticiple, form, alternative;
+    QString past, participle, presentParticiple;
     if (irregular) {
         if (c.verbClass == 2)
             verb = stem;
@@ -129,26 +137,20 @@ Conjugation Conjugate(const QString& typedVerb) {
         Tolvex::GetRegularPastParticiple(verb, participle);
         Tolvex::GetRegularPresentParticiple(verb, presentParticiple);
     }
-    QString first, second;
     Tolvex::GetPresentForms(verb, first, second);
 
     auto& e = c.edits;
-    e[4] = Concat({prefix, presentParticiple});
+    e[4] = prefix.isEmpty() ? presentParticiple : Concat({prefix, presentParticiple});
     e[3] = participle;
     e[6] = Concat({kHaving, participle});
     e[2] = past;
     e[5] = Concat({prefix, first, kSlash, prefix, second});
     e[7] = Concat({kWill, prefix, verb});
     e[8] = Concat({kHaveHas, participle});
-    e[9] = Concat({prefix, verb});
+    e[9] = prefix.isEmpty() ? verb : Concat({prefix, verb});
 
     // The tense table: a regular verb has no prefix to put in front.
     const QString tablePrefix = irregular ? prefix : QString();
-    // The answers of the nineteen requests pass through the same three
-    // strings; room made once spares an allocation per answer.
-    QString auxiliary, tenseForm, tenseAlternative;
-    for (QString* s : {&auxiliary, &tenseForm, &tenseAlternative})
-        s->reserve(64);
     for (const TenseField& field : kTenseFields) {
         if (irregular)
             Tolvex::GetIrregularTense(verb, field.code, auxiliary, tenseForm, tenseAlternative);

@@ -1,0 +1,51 @@
+#pragma once
+// The search field of the top strip and its list of results. The list is a
+// child of the window (not a popup window, so the field keeps the keyboard)
+// laid under the field while there are results to show.
+
+#include <QLineEdit>
+
+#include <functional>
+
+class QListWidget;
+class QListWidgetItem;
+class SearchIndex;
+
+class SearchBox : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int kListWidth = 440;
+    static constexpr int kListMaxHeight = 320;
+
+    // The list is created as a child of host, which it may overlap anywhere.
+    SearchBox(QWidget* parent, QWidget* host);
+
+    // The index, asked for on the first search (so it is built off the start).
+    void setIndexSource(std::function<const SearchIndex&()> source);
+    // Infinitives of which a typed word is a form; offered before the matches.
+    void setVerbLookup(std::function<QStringList(const QString&)> lookup);
+
+    QListWidget* resultList() const { return list_; }
+    // Runs the search for the field's text now and shows or hides the list.
+    void refresh();
+    // Acts on a row of the list as Enter or a click does.
+    void activateRow(int row);
+
+Q_SIGNALS:
+    void entryChosen(int entry); // index into the SearchIndex's entries
+    void verbChosen(const QString& verb);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void placeList();
+    void hideList();
+
+    QWidget* host_;
+    QListWidget* list_;
+    std::function<const SearchIndex&()> indexSource_;
+    std::function<QStringList(const QString&)> verbLookup_;
+};

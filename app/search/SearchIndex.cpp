@@ -1,0 +1,208 @@
+#include "SearchIndex.h"
+
+#include "TextFold.h"
+#include "core/Topics.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isHeadingLook(const QString& look) {
+    return look == QLatin1String("heading") || look == QLatin1String("subheading");
+}
+
+// A ring mark is a lone "o" over a letter; it is no text of its own.
+bool isWorthIndexing(const QString& text) {
+    return text.trimmed().size() >= 2;
+}
+
+QRect rowBand(const PageElement& panel, int row) {
+    const int rows = std::max(panel.rows, 1);
+    const int pitch = panel.height / rows;
+    return QRect(panel.left, panel.top + row * pitch, panel.width, pitch);
+}
+
+// Memo lines stand one text line apart from the memo's top edge; a line that
+// wraps pushes the next ones down, so this is where a line starts at the
+// earliest, which is good enough to bring it into view.
+constexpr int kMemoLinePitch = 13;
+
+QRect memoLine(const PageElement& memo, int line) {
+    const int top = std::min(memo.top + 2 + line * kMemoLinePitch, memo.top + memo.height - 1);
+    return QRect(memo.left, top, memo.width, kMemoLinePitch);
+}
+
+} // namespace
+
+void SearchIndex::add(SearchEntry entry) {
+    entry.folded = FoldForSearch(entry.text);
+    entries_.append(std::move(entry));
+}
+
+void SearchIndex::addPage(const PageModel& page, const QString& title) {
+    titles_.append({page.code, title});
+    for (int i = 0; i < page.elements.size(); ++i) {
+        const PageElement& element = page.elements.at(i);
+        SearchEntry base;
+        base.pageCode = page.code;
+        base.pageTitle = title;
+        base.sheet = page.sheet;
+        base.elementIndex = i;
+        switch (element.kind) {
+        case ElementKind::Label:
+        case ElementKind::Link:
+            if (element.texts.isEmpty() || !isWorthIndexing(element.texts.first()))
+                break;
+            base.kind = element.kind == ElementKind::Label && isHeadingLook(element.look)
+                            ? SearchKind::Heading
+                            : SearchKind::Row;
+            base.rect = QRect(element.left, element.top, element.width, element.height);
+            base.text = element.texts.first().trimmed();
+            add(base);
+            break;
+        case ElementKind::Panel:
+            for (int row = 0; row < element.texts.size() && row < std::max(element.rows, 1);
+                 ++row) {
+                if (!isWorthIndexing(element.texts.at(row)))
+                    continue;
+                SearchEntry entry = base;
+                entry.kind = SearchKind::Row;
+                entry.rect = rowBand(element, row);
+                entry.text = element.texts.at(row).trimmed();
+                add(entry);
+            }
+            break;
+        case ElementKind::Memo:
+            for (int line = 0; line < element.texts.size(); ++line) {
+                if (!isWorthIndexing(element.texts.at(line)))
+                    continue;
+                SearchEntry entry = base;
+                entry.kind = SearchKind::MemoLine;
+                entry.rect = memoLine(element, line);
+                entry.text = element.texts.at(line).trimmed();
+                add(entry);
+            }
+            break;
+        case ElementKind::Picture:
+            break;
+        }
+    }
+}
+
+void SearchIndex::addIrregularVerbs(const PageModel& page53, const QString& title,
+                                    const QVector<QStringList>& rows) {
+    // The five columns stand side by side from TablePanelVerb1 to TablePanelVerb5.
+    const PageElement* first = page53.find(QStringLiteral("TablePanelVerb1"));
+    const PageElement* last = page53.find(QStringLiteral("TablePanelVerb5"));
+    if (!first || !last)
+        return;
+    const int index = int(first - page53.elements.constData());
+    const int width = last->left + last->width - first->left;
+    constexpr int kPitch = 13;
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList& cells = rows.at(row);
+        if (cells.isEmpty() || cells.first().trimmed().isEmpty())
+            continue;
+        SearchEntry entry;
+        entry.kind = SearchKind::Verb;
+        entry.pageCode = page53.code;
+        entry.pageTitle = title;
+        entry.sheet = page53.sheet;
+        entry.elementIndex = index;
+        entry.rect = QRect(first->left, first->top + row * kPitch, width, kPitch + 1);
+        QStringList forms = cells.mid(0, 4);
+        entry.text = forms.join(QStringLiteral(", "));
+        if (cells.size() > 4 && !cells.at(4).isEmpty())
+            entry.text += QStringLiteral(" – ") + cells.at(4);
+        add(entry);
+    }
+}
+
+void SearchIndex::addIndexEntries(const QList<IndexEntry>& entries) {
+    for (const IndexEntry& index : entries) {
+        SearchEntry entry;
+        entry.kind = SearchKind::IndexCaption;
+        entry.pageCode = index.pageCode;
+        entry.pageTitle = pageTitle(index.pageCode);
+        if (entry.pageTitle.isEmpty())
+            entry.pageTitle = DefaultPageTitle(index.pageCode);
+        entry.positionCode = index.positionCode.toInt();
+        entry.text = index.caption;
+        add(entry);
+    }
+}
+
+QString SearchIndex::pageTitle(const QString& pageCode) const {
+    for (const auto& [code, title] : titles_)
+        if (code == pageCode)
+            return title;
+    return {};
+}
+
+QVector<SearchHit> SearchIndex::search(const QString& query, int limit) const {
+    QVector<SearchHit> hits;
+    const QString trimmed = query.simplified();
+    if (trimmed.size() < kMinQueryLength || limit <= 0)
+        return hits;
+    const QStringList words = FoldForSearch(trimmed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return hits;
+
+    for (int i = 0; i < entries_.size(); ++i) {
+        const QString& text = entries_.at(i).folded;
+        // The worst word decides: 0 whole word, 1 start of a word, 2 inside a word.
+        int worst = 0;
+        bool all = true;
+        for (const QString& word : words) {
+            int best = 3;
+            for (qsizetype pos = text.indexOf(word); pos >= 0 && best > 0;
+                 pos = text.indexOf(word, pos + 1)) {
+                const int quality = IsWholeWordAt(text, pos, word.size()) ? 0
+                                    : StartsWordAt(text, pos)             ? 1
+                                                                          : 2;
+                best = std::min(best, quality);
+            }
+            if (best == 3) {
+                all = false;
+                break;
+            }
+            worst = std::max(worst, best);
+        }
+        if (!all)
+            continue;
+        const SearchKind kind = entries_.at(i).kind;
+        const bool headingLike = kind == SearchKind::Heading || kind == SearchKind::IndexCaption;
+        hits.append({i, (headingLike ? 0 : 3) + worst});
+    }
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const SearchHit& a, const SearchHit& b) { return a.rank < b.rank; });
+    if (hits.size() > limit)
+        hits.resize(limit);
+    return hits;
+}
+
+QString DefaultPageTitle(const QString& pageCode) {
+    bool ok = false;
+    const int code = pageCode.toInt(&ok);
+    if (!ok)
+        return {};
+    if (code % 10 == 0 && code >= 10 && code <= kGrammarTopicCount * 10)
+        return QString::fromUtf16(Topics()[code / 10 - 1].caption);
+    for (const IndexEntry& entry : IndexEntries())
+        if (entry.pageCode == pageCode && entry.positionCode == QLatin1String("0"))
+            return entry.caption;
+    return {};
+}
+
+SearchIndex BuildSearchIndex(const QVector<PageModel>& pages,
+                             const QVector<QStringList>& irregularRows) {
+    SearchIndex index;
+    for (const PageModel& page : pages) {
+        const QString title = DefaultPageTitle(page.code);
+        index.addPage(page, title);
+        if (page.code == QLatin1String("53"))
+            index.addIrregularVerbs(page, title, irregularRows);
+    }
+    index.addIndexEntries(IndexEntries());
+    return index;
+}

@@ -1,0 +1,104 @@
+#include "SearchJump.h"
+
+#include "FoundMark.h"
+#include "MainForm.h"
+#include "Notebook.h"
+#include "SearchIndex.h"
+#include "Sheet.h"
+#include "core/PagePositioning.h"
+
+#include <Ex3DButton.h>
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+namespace {
+
+void layOutNow(Sheet* sheet, Notebook* pages) {
+    for (QWidget* w = sheet; w && w != pages; w = w->parentWidget())
+        ApplyPendingGeometry(w);
+}
+
+// An index caption leads to a place, not to an element: mark the heading
+// nearest the top-left corner of the view there, if one is in view.
+QRect headingInView(const Sheet* sheet) {
+    const QRect view(sheet->horizontalPosition(), sheet->verticalPosition(),
+                     sheet->viewport()->width(), sheet->viewport()->height());
+    QRect best;
+    int bestDistance = 0;
+    for (const SheetElementInfo& element : sheet->elements()) {
+        if (element.kind != ElementKind::Label || element.look != QLatin1String("heading") ||
+            !view.intersects(element.rect))
+            continue;
+        const int distance =
+            (element.rect.top() - view.top()) * 4 + std::abs(element.rect.left() - view.left());
+        if (best.isNull() || distance < bestDistance) {
+            best = element.rect;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+QRect FoundRect(const Sheet* sheet, const SearchEntry& entry) {
+    if (sheet && entry.kind != SearchKind::Verb && entry.elementIndex >= 0) {
+        const QVector<SheetElementInfo> elements = sheet->elements();
+        if (entry.elementIndex < elements.size()) {
+            const SheetElementInfo& element = elements.at(entry.elementIndex);
+            // Rows and memo lines keep their band; a label takes its measured size.
+            if (element.kind == ElementKind::Label || element.kind == ElementKind::Link)
+                return element.rect;
+        }
+    }
+    return entry.rect;
+}
+
+JumpPlace JumpPlaceFor(const QRect& rect, int currentHorizontal, int viewWidth) {
+    JumpPlace place;
+    const bool fitsAcross =
+        rect.left() >= currentHorizontal && rect.right() < currentHorizontal + viewWidth;
+    place.horizontal = fitsAcross ? currentHorizontal : std::max(0, rect.left() - 10);
+    place.vertical = std::max(0, rect.top() - kJumpContext);
+    return place;
+}
+
+FoundMark* ShowSearchEntry(TMainForm* form, const SearchEntry& entry) {
+    Notebook* pages = form->pages();
+    pages->setActivePage(entry.pageCode);
+    if (entry.kind == SearchKind::IndexCaption) {
+        form->ScrollToPosition(entry.pageCode.toInt(), entry.positionCode);
+        const std::optional<PositionTarget> target = PositionTargetOf(entry.pageCode.toInt());
+        Sheet* sheet = target ? form->sheet(target->sheetName) : nullptr;
+        if (!sheet)
+            return nullptr;
+        const QRect heading = headingInView(sheet);
+        return heading.isNull() ? nullptr : new FoundMark(sheet->content(), heading);
+    }
+    Sheet* sheet = form->sheet(entry.sheet);
+    if (!sheet)
+        return nullptr;
+    layOutNow(sheet, pages);
+    const QRect rect = FoundRect(sheet, entry);
+    const JumpPlace place =
+        JumpPlaceFor(rect, sheet->horizontalPosition(), sheet->viewport()->width());
+    sheet->setPosition(place.horizontal, place.vertical);
+    return new FoundMark(sheet->content(), rect);
+}
+
+void ShowConjugationOf(TMainForm* form, const QString& verb) {
+    form->pages()->setActivePage(QStringLiteral("57"));
+    form->ScrollToPosition(57, 0);
+    Sheet* sheet = form->sheet(QStringLiteral("ScrollBox57"));
+    if (!sheet)
+        return;
+    auto* input = sheet->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* button = sheet->findChild<TEx3DButton*>(QStringLiteral("TenseButton"));
+    if (!input)
+        return;
+    input->setText(verb);
+    if (button)
+        Q_EMIT button->clicked();
+    input->setFocus();
+}

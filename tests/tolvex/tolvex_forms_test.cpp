@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "equal|equals"},
         FormsCase{"dial", "dialled/dialed", "dialled/dialed", "dialling/dialing", "dial|dials"},
         FormsCase{"control", "controlled", "controlled", "controlling", "control|controls"},
+        FormsCase{"worship", "worshipped/worshiped", "worshipped/worshiped",
+                  "worshipping/worshiping", "worship|worships"},
         FormsCase{"appeal", "appealed", "appealed", "appealing", "appeal|appeals"},
         // c to ck
         FormsCase{"panic", "panicked", "panicked", "panicking", "panic|panics"},

@@ -148,6 +148,11 @@ RegularForms Inflect(std::string_view w) {
     } else if (TakesK(w)) {
         f.past = Join(w, "ked");
         f.ing = Join(w, "king");
+    } else if (Contains(kDoubleInBritish, w)) {
+        f.past = Join(w, last + "ed");
+        f.pastAlternative = Join(w, "ed");
+        f.ing = Join(w, last + "ing");
+        f.ingAlternative = Join(w, "ing");
     } else if (DoublesFinal(w)) {
         f.past = Join(w, last + "ed");
         f.ing = Join(w, last + "ing");

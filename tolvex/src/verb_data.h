@@ -63,6 +63,7 @@ extern const WordList kPrefixes;          // longest first
 extern const WordList kNotDerived;        // sorted
 extern const WordList kDoubleFinal;       // sorted
 extern const WordList kNoDouble;          // sorted
+extern const WordList kDoubleInBritish;   // sorted
 extern const WordList kDoubleLAfterVowel; // sorted
 extern const WordList kSingleL;           // sorted
 extern const WordList kKeepEIng;          // sorted

@@ -325,6 +325,26 @@ TEST_F(DoublePage, TypedTextGoesToTheLibraryUnchanged) {
     EXPECT_EQ(fake.calls.front().verb, " Walk Up ");
 }
 
+TEST_F(DoublePage, EnterInTheInputDoesNotConjugate) {
+    FakeTolvex fake;
+    QTest::keyClicks(edit(1), QStringLiteral("go"));
+    QTest::keyClick(edit(1), Qt::Key_Return);
+    EXPECT_TRUE(fake.calls.empty());
+    EXPECT_TRUE(field(2).isEmpty());
+}
+
+// The field takes any length; the library gets the first 255 characters.
+TEST_F(DoublePage, OverlongInputIsCutForTheLibrary) {
+    FakeTolvex fake;
+    const QString verb(300, QChar(u'a'));
+    edit(1)->setText(verb);
+    TEx3DButton* button = page->tenseButton();
+    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    EXPECT_EQ(edit(1)->text(), verb);
+    ASSERT_FALSE(fake.calls.empty());
+    EXPECT_EQ(fake.calls.front().verb, std::string(255, 'a'));
+}
+
 TEST_F(DoublePage, ClassOutsideTheTableKeepsTheClassLabel) {
     FakeTolvex fake;
     fake.verbClass = 7; // irregular path, no switch to the stem

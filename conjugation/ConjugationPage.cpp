@@ -1,5 +1,6 @@
 #include "ConjugationPage.h"
 
+#include "ClassicEdit.h"
 #include "Conjugation.h"
 #include "ConjugationLayout.h"
 #include "Ex3DButton.h"
@@ -32,12 +33,9 @@ QString editName(int number) {
 
 // The result fields: one line, a flat single-line border, the notebook font.
 QLineEdit* makeResultField(int number, QWidget* parent) {
-    auto* field = new QLineEdit(parent);
+    auto* field = new ClassicEdit(ClassicEdit::Border::Single, parent);
     field->setObjectName(editName(number));
     field->setFont(makeFont(notebookFont));
-    field->setStyleSheet(QStringLiteral(
-        "QLineEdit { border: 1px solid palette(window-text); background: palette(base); "
-        "padding: 0px 1px; }"));
     return field;
 }
 
@@ -47,7 +45,7 @@ ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(she
     setObjectName(QStringLiteral("ConjugationPage"));
     QWidget* content = sheet->content();
 
-    auto* input = new QLineEdit(content);
+    auto* input = new ClassicEdit(ClassicEdit::Border::Sunken3D, content);
     input->setObjectName(editName(1));
     input->setFont(makeFont(notebookFont));
     // The library takes at most 255 characters; the wrappers cut a longer

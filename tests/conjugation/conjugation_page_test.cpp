@@ -163,6 +163,36 @@ TEST_F(PageLayout, TabOrderRunsThroughTheBoxesInTheirOrder) {
     EXPECT_EQ(page->tenseButton()->focusPolicy(), Qt::NoFocus);
 }
 
+TEST_F(PageLayout, InputIsSunkenAndResultFieldsAreFlat) {
+    const QPalette& pal = edit(1)->palette();
+    const QImage input = edit(1)->grab().toImage();
+    const int w = input.width();
+    const int h = input.height();
+    EXPECT_EQ(input.pixel(10, 0), pal.color(QPalette::Dark).rgb());
+    EXPECT_EQ(input.pixel(10, 1), pal.color(QPalette::Shadow).rgb());
+    EXPECT_EQ(input.pixel(10, h - 1), pal.color(QPalette::Light).rgb());
+    EXPECT_EQ(input.pixel(w - 1, 10), pal.color(QPalette::Light).rgb());
+    EXPECT_EQ(input.pixel(10, 5), pal.color(QPalette::Base).rgb());
+
+    edit(2)->setText(QStringLiteral("went"));
+    const QImage field = edit(2)->grab().toImage();
+    const QRgb line = edit(2)->palette().color(QPalette::WindowText).rgb();
+    for (const QPoint at : {QPoint(0, 10), QPoint(100, 0), QPoint(field.width() - 1, 10),
+                            QPoint(100, field.height() - 1)})
+        EXPECT_EQ(field.pixel(at), line) << at.x() << "," << at.y();
+    EXPECT_EQ(field.pixel(1, 10), pal.color(QPalette::Base).rgb());
+    // The text starts a few pixels inside the line, not on it.
+    int firstInk = -1;
+    for (int x = 1; x < 30 && firstInk < 0; ++x)
+        for (int y = 2; y < field.height() - 2; ++y)
+            if (QColor(field.pixel(x, y)).lightness() < 128) {
+                firstInk = x;
+                break;
+            }
+    EXPECT_GE(firstInk, 2);
+    EXPECT_LE(firstInk, 6);
+}
+
 TEST_F(PageLayout, GroupBoxIsDrawnAsAnEtchedFrameWithItsCaption) {
     FramedGroupBox* plain = page->groupBox(QStringLiteral("GroupBox7"));
     const QImage image = plain->grab().toImage();

@@ -2,11 +2,65 @@
 
 #include "GdiLines.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
+
+namespace {
+
+// A column of rows read as a list of texts. The rows may change in place
+// (Rows() hands out the list), so the texts are read when asked for.
+class TablePanelAccessible : public QAccessibleWidget {
+public:
+    explicit TablePanelAccessible(TTablePanel* panel)
+        : QAccessibleWidget(panel, QAccessible::List) {}
+
+    QString text(QAccessible::Text t) const override {
+        const auto* panel = static_cast<const TTablePanel*>(widget());
+        switch (t) {
+        case QAccessible::Name:
+            if (!panel->accessibleName().isEmpty())
+                return panel->accessibleName();
+            return panel->Rows().isEmpty() ? QString() : panel->Rows().first().trimmed();
+        case QAccessible::Description:
+            if (!panel->accessibleDescription().isEmpty())
+                return panel->accessibleDescription();
+            return panel->RowsText();
+        case QAccessible::Value:
+            return panel->RowsText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+};
+
+QAccessibleInterface* tablePanelAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TTablePanel") && object && object->isWidgetType())
+        return new TablePanelAccessible(static_cast<TTablePanel*>(object));
+    return nullptr;
+}
+
+void installTablePanelAccessibleFactory() {
+    QAccessible::installFactory(tablePanelAccessibleFactory);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installTablePanelAccessibleFactory)
+
+QString TTablePanel::RowsText() const {
+    QStringList shown = FRows.mid(0, std::max(FRowsCount, 0));
+    for (QString& row : shown)
+        row = row.trimmed();
+    while (!shown.isEmpty() && shown.last().isEmpty())
+        shown.removeLast();
+    return shown.join(QLatin1Char('\n'));
+}
 
 TTablePanel::TTablePanel(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted by paintEvent (the background first), so Qt need

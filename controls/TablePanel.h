@@ -49,6 +49,13 @@ public:
     QColor FontColor() const;
     void setFontColor(const QColor& value);
 
+    // The rows as a screen reader reads them: the shown strings (at most
+    // RowsCount) one a line, blank rows at the end left out. The panel's
+    // accessible object gives this as its value and, unless a description
+    // is set, as its description; its name is the accessible name or else
+    // the first row.
+    QString RowsText() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

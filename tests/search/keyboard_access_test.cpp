@@ -1,0 +1,87 @@
+// Keyboard use of the chapter list, the index and the popup menus.
+#include "SearchFixture.h"
+
+#include <QMenu>
+
+namespace {
+
+void selectTopic(QTreeWidget* tree, int topic) {
+    tree->setCurrentItem(tree->topLevelItem(topic - 1));
+}
+
+TEST_F(SearchFixture, ArrowsMoveInTheChapterListAndEnterActs) {
+    selectTopic(form->topicTree(), 1);
+    QListWidget* chapters = form->chapterList();
+    Sheet* nouns = sheet("ScrollBox1");
+    nouns->setPosition(0, 0);
+    chapters->setFocus();
+    chapters->setCurrentRow(0);
+    const int target = chapters->row(
+        chapters->findItems(QStringLiteral("Množné číslo"), Qt::MatchExactly).value(0));
+    ASSERT_GT(target, 0);
+    for (int i = 0; i < target; ++i)
+        QTest::keyClick(chapters, Qt::Key_Down);
+    ASSERT_EQ(chapters->currentRow(), target);
+    EXPECT_EQ(nouns->verticalPosition(), 0); // moving the selection does nothing
+
+    QTest::keyClick(chapters, Qt::Key_Return);
+    EXPECT_EQ(nouns->verticalPosition(), 140);
+    EXPECT_EQ(activePage(), QStringLiteral("10"));
+}
+
+TEST_F(SearchFixture, EnterOnAVerbChapterOpensItsMenuAtTheChapter) {
+    selectTopic(form->topicTree(), 5);
+    QListWidget* chapters = form->chapterList();
+    QListWidgetItem* forms =
+        chapters->findItems(QStringLiteral("Tvary"), Qt::MatchExactly).value(0);
+    ASSERT_NE(forms, nullptr);
+    chapters->setFocus();
+    chapters->setCurrentItem(forms);
+    QTest::keyClick(chapters, Qt::Key_Enter);
+    EXPECT_EQ(activePage(), QStringLiteral("54"));
+    ASSERT_EQ(popups, QStringList{QStringLiteral("SubMenu3")});
+    EXPECT_EQ(popupPlaces.first(),
+              chapters->viewport()->mapToGlobal(chapters->visualItemRect(forms).bottomLeft()));
+
+    // The menu itself is worked by the keyboard: the second item is
+    // "Přítomný čas" (Tag 42).
+    QMenu* menu = form->subMenu(3);
+    menu->popup(popupPlaces.first());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Down);
+    QTest::keyClick(menu, Qt::Key_Return);
+    Sheet* verbForms = sheet("ScrollBox54");
+    const int expected =
+        std::min(420, verbForms->extent().height() - verbForms->viewport()->height());
+    EXPECT_EQ(verbForms->verticalPosition(), expected);
+}
+
+TEST_F(SearchFixture, EnterOnAnIndexEntryActsAsAClick) {
+    selectTopic(form->topicTree(), 11);
+    QListWidget* index = form->indexList();
+    EXPECT_TRUE(index->hasFocus());
+    Sheet* misc = sheet("ScrollBox10");
+    misc->setPosition(0, 0);
+    QListWidgetItem* months = index->findItems(QStringLiteral("Měsíce"), Qt::MatchExactly).value(0);
+    ASSERT_NE(months, nullptr);
+    index->setCurrentItem(months);
+    EXPECT_EQ(activePage(), QStringLiteral("1"));
+    QTest::keyClick(index, Qt::Key_Return);
+    EXPECT_EQ(activePage(), QStringLiteral("100"));
+    EXPECT_EQ(misc->verticalPosition(), 150);
+    EXPECT_EQ(title(), QStringLiteral("Rejstřík"));
+}
+
+TEST_F(SearchFixture, EnterWithoutACurrentItemDoesNothing) {
+    selectTopic(form->topicTree(), 1);
+    QListWidget* chapters = form->chapterList();
+    chapters->setCurrentRow(-1);
+    Sheet* nouns = sheet("ScrollBox1");
+    nouns->setPosition(0, 0);
+    QTest::keyClick(chapters, Qt::Key_Return);
+    EXPECT_EQ(nouns->verticalPosition(), 0);
+    EXPECT_TRUE(popups.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+// The search field on the main window: where it stands, typing, the list of
+// results, and the jump with its fading mark.
+#include "SearchFixture.h"
+
+#include "FoundMark.h"
+#include "SearchJump.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+TEST_F(SearchFixture, FieldStandsRightOfTheTensesButton) {
+    QWidget* tenses = form->findChild<QWidget*>(QStringLiteral("TensesButton"));
+    ASSERT_NE(tenses, nullptr);
+    EXPECT_EQ(box->parentWidget(), tenses->parentWidget());
+    EXPECT_GT(box->geometry().left(), tenses->geometry().right());
+    EXPECT_EQ(box->placeholderText(), QStringLiteral("Hledat…"));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(form->findChild<SearchBox*>(QStringLiteral("SearchField")), box);
+}
+
+TEST_F(SearchFixture, CtrlFFocusesTheFieldAndEscapeClearsIt) {
+    form->topicTree()->setFocus();
+    QTest::keyClick(form->topicTree(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_TRUE(box->hasFocus());
+
+    QTest::keyClicks(box, QStringLiteral("mesice"));
+    EXPECT_TRUE(results()->isVisible());
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_FALSE(results()->isVisible());
+}
+
+TEST_F(SearchFixture, ListShowsMatchesFromTwoCharactersOn) {
+    type(QStringLiteral("p"));
+    EXPECT_FALSE(results()->isVisible());
+    type(QStringLiteral("pridavna"));
+    ASSERT_TRUE(results()->isVisible());
+    EXPECT_TRUE(results()->item(0)->text().contains(QStringLiteral("Přídavná jména")));
+    EXPECT_LE(results()->count(), 50);
+    // The list lies under the field, inside the window.
+    const QPoint fieldBottom = box->mapTo(form.get(), QPoint(0, box->height()));
+    EXPECT_EQ(results()->geometry().topLeft(), fieldBottom);
+    EXPECT_LE(results()->geometry().bottom(), form->height());
+
+    type(QStringLiteral("zzqq"));
+    EXPECT_FALSE(results()->isVisible());
+}
+
+// Chooses the row holding needle by the keyboard and returns the mark.
+struct Jump {
+    const char* query;
+    const char16_t* row;
+    const char* page;
+    const char* sheet;
+};
+
+TEST_F(SearchFixture, EnterShowsThePlaceMarkedWithoutTouchingNavigation) {
+    const Jump jumps[] = {
+        {"Měsíce", u"Různé  —  MĚSÍCE", "100", "ScrollBox10"},
+        {"minulým", u"minulým příčestím", "55", "ScrollBox55"},
+        {"went", u"go, went, gone", "53", "ScrollBox53"},
+        {"pridavna", u"—  Přídavná jména", "20", "ScrollBox2"},
+        {"trpny tvar", u"TRPNÝ TVAR", "54", "ScrollBox54"},
+    };
+    for (const Jump& jump : jumps) {
+        SCOPED_TRACE(jump.query);
+        const QString titleBefore = title();
+        QTreeWidgetItem* topicBefore = form->topicTree()->currentItem();
+        const int chaptersBefore = form->chapterList()->count();
+
+        type(QString::fromUtf8(jump.query));
+        const int row = resultRow(QString::fromUtf16(jump.row));
+        ASSERT_GE(row, 0);
+        for (int i = results()->currentRow(); i < row; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        ASSERT_EQ(results()->currentRow(), row);
+        QTest::keyClick(box, Qt::Key_Return);
+
+        EXPECT_FALSE(results()->isVisible());
+        EXPECT_EQ(activePage(), QString::fromLatin1(jump.page));
+        Sheet* s = sheet(jump.sheet);
+        auto* mark = s->content()->findChild<FoundMark*>();
+        ASSERT_NE(mark, nullptr);
+        const QRect view(s->horizontalPosition(), s->verticalPosition(), s->viewport()->width(),
+                         s->viewport()->height());
+        EXPECT_TRUE(view.contains(mark->geometry().center()))
+            << mark->geometry().y() << " in " << view.y() << "+" << view.height();
+        EXPECT_EQ(title(), titleBefore);
+        EXPECT_EQ(form->topicTree()->currentItem(), topicBefore);
+        EXPECT_EQ(form->chapterList()->count(), chaptersBefore);
+        delete mark;
+    }
+}
+
+TEST_F(SearchFixture, JumpScrollsALongPage) {
+    Sheet* verbs = sheet("ScrollBox53");
+    type(QStringLiteral("known"));
+    const int row = resultRow(QStringLiteral("know, knew, known"));
+    ASSERT_GE(row, 0);
+    box->activateRow(row);
+    EXPECT_EQ(activePage(), QStringLiteral("53"));
+    EXPECT_GT(verbs->verticalPosition(), 500); // "know" is far down the table
+    auto* mark = verbs->content()->findChild<FoundMark*>();
+    ASSERT_NE(mark, nullptr);
+    // The row stands kJumpContext below the top edge of the view.
+    EXPECT_EQ(mark->geometry().top() + 2 - verbs->verticalPosition(), kJumpContext);
+}
+
+TEST_F(SearchFixture, TheMarkShowsOnTheSheetAndFadesAway) {
+    type(QStringLiteral("mesice"));
+    box->activateRow(resultRow(QStringLiteral("MĚSÍCE")));
+    Sheet* s = sheet("ScrollBox10");
+    QPointer<FoundMark> mark = s->content()->findChild<FoundMark*>();
+    ASSERT_TRUE(mark);
+    const QPoint inView =
+        mark->geometry().center() - QPoint(s->horizontalPosition(), s->verticalPosition());
+    const QColor highlight = s->palette().color(QPalette::Highlight);
+    auto distance = [&](QColor c) {
+        return std::abs(c.red() - highlight.red()) + std::abs(c.green() - highlight.green()) +
+               std::abs(c.blue() - highlight.blue());
+    };
+    const QColor marked = s->viewport()->grab().toImage().pixelColor(inView);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mark.isNull(); }, FoundMark::kFadeMs + 2000));
+    const QColor plain = s->viewport()->grab().toImage().pixelColor(inView);
+    EXPECT_LT(distance(marked), distance(plain));
+}
+
+TEST_F(SearchFixture, AVerbFormOffersTheConjugationOfItsVerb) {
+    const struct {
+        const char* typed;
+        const char* verb;
+        const char* past;
+    } cases[] = {{"went", "go", "went"}, {"understood", "understand", "understood"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        type(QString::fromLatin1(c.typed));
+        ASSERT_TRUE(results()->isVisible());
+        EXPECT_TRUE(results()->item(0)->text().endsWith(QString::fromLatin1(c.verb)));
+        QTest::keyClick(box, Qt::Key_Return); // the first row is the offer
+        EXPECT_EQ(activePage(), QStringLiteral("57"));
+        Sheet* page57 = sheet("ScrollBox57");
+        auto* input = page57->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        auto* past = page57->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        ASSERT_TRUE(input && past);
+        EXPECT_EQ(input->text(), QString::fromLatin1(c.verb));
+        EXPECT_EQ(past->text(), QString::fromLatin1(c.past));
+    }
+}
+
+} // namespace

@@ -19,11 +19,24 @@ QFont lookFont(const FontSpec& spec) {
 namespace {
 
 void setTextColor(QWidget* widget, const QColor& color) {
-    QPalette palette = widget->palette();
+    // Most panels keep the inherited black: a palette of their own would
+    // only cost a copy and a propagation for each of the hundreds of them.
+    const QPalette& inherited = widget->palette();
+    if (inherited.color(QPalette::WindowText) == color &&
+        inherited.color(QPalette::Text) == color && inherited.color(QPalette::ButtonText) == color)
+        return;
+    QPalette palette = inherited;
     palette.setColor(QPalette::WindowText, color);
     palette.setColor(QPalette::Text, color);
     palette.setColor(QPalette::ButtonText, color);
     widget->setPalette(palette);
+}
+
+// A widget whose parent already has the font keeps inheriting it, as a panel
+// in the notebook font does.
+void setFontUnlessInherited(QWidget* widget, const QFont& font) {
+    if (widget->font() != font)
+        widget->setFont(font);
 }
 
 TAlignment toAlignment(TextAlign align) {
@@ -49,7 +62,7 @@ TTablePanel* createTablePanel(const PageElement& e, const ElementStyle& style, Q
     panel->setRows(e.texts);
     panel->setColor(style.background);
     panel->setTopColor(style.top);
-    panel->setFont(lookFont(style.fontSpec));
+    setFontUnlessInherited(panel, lookFont(style.fontSpec));
     setTextColor(panel, style.text);
     return panel;
 }
@@ -64,7 +77,7 @@ QPlainTextEdit* createMemo(const PageElement& e, const ElementStyle& style, QWid
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->document()->setDocumentMargin(memoTextMargin);
-    memo->setFont(lookFont(style.fontSpec));
+    setFontUnlessInherited(memo, lookFont(style.fontSpec));
     QPalette palette = memo->palette();
     palette.setColor(QPalette::Base, style.background);
     palette.setColor(QPalette::Text, style.text);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringDecoder>
+#include <QStringTokenizer>
 
 namespace {
 
@@ -63,10 +64,11 @@ ParseResult Parser::run(const QByteArray& bytes) {
         error(0, QString(), QStringLiteral("not valid UTF-8"));
         return {std::nullopt, errors_};
     }
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int i = 0; i < lines.size(); ++i) {
-        const int lineNo = i + 1;
-        QString line = lines[i];
+    // Lines are looked at in place; only the texts kept and the element
+    // headers become strings of their own.
+    int lineNo = 0;
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        ++lineNo;
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
@@ -81,10 +83,11 @@ ParseResult Parser::run(const QByteArray& bytes) {
                 error(lineNo, QString(), QStringLiteral("text line before any element"));
                 continue;
             }
-            page_.elements.last().texts.append(line.size() > 1 ? line.mid(2) : QString());
+            page_.elements.last().texts.append(line.size() > 1 ? line.mid(2).toString()
+                                                               : QString());
             continue;
         }
-        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        const QStringList fields = line.toString().simplified().split(QLatin1Char(' '));
         if (!haveHeader_) {
             parseHeader(lineNo, fields);
             continue;

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTimer>
@@ -59,6 +60,25 @@ long PeakRssKb() {
     return usage.ru_maxrss;
 }
 
+// Resident memory now, split into heap and other anonymous pages and pages of
+// mapped files (libraries, fonts, caches): "anon_kb=... file_kb=...".
+std::string ResidentSplit() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return {};
+    std::string split;
+    char line[256];
+    long kb = 0;
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "RssAnon: %ld kB", &kb) == 1)
+            split += " anon_kb=" + std::to_string(kb);
+        else if (std::sscanf(line, "RssFile: %ld kB", &kb) == 1)
+            split += " file_kb=" + std::to_string(kb);
+    }
+    std::fclose(status);
+    return split;
+}
+
 [[noreturn]] void Report(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
@@ -76,13 +96,18 @@ void SetUpApplication(bool programIcon) {
     QApplication::setFont(font);
 }
 
-int RunBareWindow(QApplication& app) {
+int RunBareWindow(QApplication& app, bool withText) {
     SetUpApplication(false);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
-    PaintProbe probe(&window, [] {
+    QWidget* painted = &window;
+    if (withText) {
+        painted = new QLabel(QStringLiteral("Podstatná jména"), &window);
+        window.setCentralWidget(painted);
+    }
+    PaintProbe probe(painted, [] {
         Report("paint_ns=" + std::to_string(MonotonicNs()) +
-               " rss_kb=" + std::to_string(PeakRssKb()));
+               " rss_kb=" + std::to_string(PeakRssKb()) + ResidentSplit());
     });
     window.showMaximized();
     return app.exec();
@@ -92,7 +117,7 @@ int RunBareWindow(QApplication& app) {
 // first paint, then one conjugation.
 class FormSequence {
 public:
-    explicit FormSequence(TMainForm& form) : form_(form) {}
+    FormSequence(TMainForm& form, bool firstPaintOnly) : form_(form), only_(firstPaintOnly) {}
 
     void start() {
         PaintProbe* probe = new PaintProbe(form_.sheet(QStringLiteral("ScrollBox1"))->content(),
@@ -102,8 +127,10 @@ public:
 
 private:
     void firstPaint() {
-        line_ =
-            "paint_ns=" + std::to_string(MonotonicNs()) + " rss_kb=" + std::to_string(PeakRssKb());
+        line_ = "paint_ns=" + std::to_string(MonotonicNs()) +
+                " rss_kb=" + std::to_string(PeakRssKb()) + ResidentSplit();
+        if (only_)
+            Report(line_);
         nextPage(0);
     }
 
@@ -142,11 +169,12 @@ private:
     }
 
     TMainForm& form_;
+    bool only_;
     std::string line_;
 };
 
 // main() of the program, step by step, with the probe added before the show.
-int RunMainForm(QApplication& app) {
+int RunMainForm(QApplication& app, bool firstPaintOnly) {
     SetUpApplication(true);
     if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
@@ -158,7 +186,7 @@ int RunMainForm(QApplication& app) {
     CloseWindowOnTerminationSignals(&mainForm);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
                      [&mainForm] { mainForm.close(); });
-    FormSequence sequence(mainForm);
+    FormSequence sequence(mainForm, firstPaintOnly);
     sequence.start();
     mainForm.showMaximized();
     return app.exec();
@@ -168,5 +196,7 @@ int RunMainForm(QApplication& app) {
 
 int RunChild(ChildKind kind, int argc, char** argv) {
     QApplication app(argc, argv);
-    return kind == ChildKind::BareWindow ? RunBareWindow(app) : RunMainForm(app);
+    if (kind == ChildKind::BareWindow || kind == ChildKind::TextWindow)
+        return RunBareWindow(app, kind == ChildKind::TextWindow);
+    return RunMainForm(app, kind == ChildKind::MainFormStart);
 }

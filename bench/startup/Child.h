@@ -13,6 +13,9 @@
 //   fields     how many of the 27 fields hold a text after the click
 // The process then ends at once, without tearing the window down.
 
-enum class ChildKind { BareWindow, MainForm };
+// TextWindow is the bare window with one line of text in it: the least a
+// window that shows any text pays (the font system). MainFormStart stops at
+// the first paint (for a profiler).
+enum class ChildKind { BareWindow, TextWindow, MainForm, MainFormStart };
 
 int RunChild(ChildKind kind, int argc, char** argv);

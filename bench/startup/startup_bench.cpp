@@ -3,7 +3,10 @@
 //
 //   startup_bench [--runs N]        the whole comparison (N >= 15 pairs, default 15)
 //   startup_bench --child bare      one bare-window process (for a profiler)
-//   startup_bench --child form      one main-window process (for a profiler)
+//   startup_bench --child text      the bare window with one line of text
+//   startup_bench --child form      one main-window process with every measurement
+//   startup_bench --child form-start  one main-window process up to its first paint
+//                                   (for a profiler)
 //
 // Every run is a fresh process of this same executable, started alternately
 // as a bare window and as the real window, on the offscreen platform.
@@ -131,18 +134,24 @@ int RunComparison(int runs) {
     // One untimed run of each first, so that both find the files in the cache.
     RunOnce(self, "bare");
     RunOnce(self, "form");
+    RunOnce(self, "text");
     std::vector<Sample> bare;
     std::vector<Sample> form;
+    std::vector<Sample> text;
     for (int i = 0; i < runs; ++i) {
         Sample a = RunOnce(self, "bare");
         Sample b = RunOnce(self, "form");
-        if (a.empty() || b.empty()) {
+        Sample t = RunOnce(self, "text");
+        if (a.empty() || b.empty() || t.empty()) {
             std::fprintf(stderr, "startup_bench: a child failed (run %d: %s)\n", i + 1,
-                         a.empty() ? "bare window" : "main window");
+                         a.empty()   ? "bare window"
+                         : b.empty() ? "main window"
+                                     : "text window");
             return 1;
         }
         bare.push_back(a);
         form.push_back(b);
+        text.push_back(t);
     }
     rmdir(dir);
 
@@ -150,6 +159,8 @@ int RunComparison(int runs) {
     const Summary bTime = Summarize(Column(form, "paint_ns", 1e-6));
     const Summary aRss = Summarize(Column(bare, "rss_kb", 1.0 / 1024));
     const Summary bRss = Summarize(Column(form, "rss_kb", 1.0 / 1024));
+    const Summary tTime = Summarize(Column(text, "paint_ns", 1e-6));
+    const Summary tRss = Summarize(Column(text, "rss_kb", 1.0 / 1024));
     const double timeRatio = bTime.median / aTime.median;
     const double rssRatio = bRss.median / aRss.median;
 
@@ -157,7 +168,8 @@ int RunComparison(int runs) {
     const std::time_t now = std::time(nullptr);
     std::strftime(date, sizeof date, "%Y-%m-%d %H:%M UTC", std::gmtime(&now));
     std::printf("startup_bench, %s, %ld cores, offscreen platform, %d fresh processes each,\n"
-                "alternating (a) bare QMainWindow and (b) TMainForm as the program builds it\n\n",
+                "alternating (a) bare QMainWindow, (b) TMainForm as the program builds it\n"
+                "and a reference window with one line of text\n\n",
                 date, sysconf(_SC_NPROCESSORS_ONLN), runs);
     std::printf("ratio (b)/(a), start to first paint: %.2f  (goal <= %.1f: %s)\n", timeRatio,
                 kTimeGoal, Verdict(timeRatio <= kTimeGoal));
@@ -167,6 +179,12 @@ int RunComparison(int runs) {
     std::printf("                      (b) %s\n", Spread(bTime, "ms").c_str());
     std::printf("peak RSS              (a) %s\n", Spread(aRss, "MB").c_str());
     std::printf("                      (b) %s\n\n", Spread(bRss, "MB").c_str());
+    std::printf(
+        "for reference, (a) with one line of text (the font system's share of the floor):\n");
+    std::printf("start to first paint      %s   (b)/this %.2f\n", Spread(tTime, "ms").c_str(),
+                bTime.median / tTime.median);
+    std::printf("peak RSS                  %s   (b)/this %.2f\n\n", Spread(tRss, "MB").c_str(),
+                bRss.median / tRss.median);
 
     bool framesMet = true;
     const struct {
@@ -195,8 +213,12 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) {
         if (std::strcmp(argv[2], "bare") == 0)
             return RunChild(ChildKind::BareWindow, argc, argv);
+        if (std::strcmp(argv[2], "text") == 0)
+            return RunChild(ChildKind::TextWindow, argc, argv);
         if (std::strcmp(argv[2], "form") == 0)
             return RunChild(ChildKind::MainForm, argc, argv);
+        if (std::strcmp(argv[2], "form-start") == 0)
+            return RunChild(ChildKind::MainFormStart, argc, argv);
     }
     int runs = kMinRuns;
     if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)

@@ -1,31 +1,52 @@
-// Searching the index as the search field does on each key press, and
-// building the index once.
+// The search as the learner meets it: building the index once, one search of
+// the index, the look-up of a typed verb form, and a whole key press in the
+// search field of the main window (search, verb look-up and the list filled).
+// A key press must answer within one frame, 16 ms.
+#include "MainForm.h"
 #include "PageLibrary.h"
+#include "SearchBox.h"
 #include "SearchIndex.h"
+#include "SearchInstall.h"
+#include "TolvexApi.h"
+#include "TolvexWrappers.h"
+#include "VerbLookup.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QListWidget>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
 
 namespace {
 
-QVector<QStringList> someVerbRows() {
-    QVector<QStringList> rows;
-    for (int i = 0; i < 250; ++i)
-        rows.append({QStringLiteral("verb%1").arg(i), QStringLiteral("past%1").arg(i),
-                     QStringLiteral("participle%1").arg(i), QStringLiteral("verb%1ing").arg(i),
-                     QStringLiteral("význam %1").arg(i)});
-    rows.append({"go", "went", "gone", "going", "jít, jet"});
+QVector<QStringList> irregularRows() {
+    static const QVector<QStringList> rows = [] {
+        QVector<QStringList> read;
+        Tolvex::InitLibrary();
+        const int count = Tolvex::GetIrregularCount();
+        for (int r = 1; r <= count; ++r) {
+            QStringList row;
+            for (int c = 0; c < 5; ++c)
+                row << Tolvex::GetIrregularCell(r, c);
+            read << row;
+        }
+        return read;
+    }();
     return rows;
 }
 
 const SearchIndex& index() {
     static const SearchIndex built =
-        BuildSearchIndex(PageLibrary::builtIn().pages(), someVerbRows());
+        BuildSearchIndex(PageLibrary::builtIn().pages(), irregularRows());
     return built;
 }
 
 void BM_BuildIndex(benchmark::State& state) {
     const QVector<PageModel>& pages = PageLibrary::builtIn().pages();
-    const QVector<QStringList> rows = someVerbRows();
+    const QVector<QStringList> rows = irregularRows();
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildSearchIndex(pages, rows));
 }
@@ -37,6 +58,7 @@ void BM_Search(benchmark::State& state, const char* query) {
     for (auto _ : state)
         benchmark::DoNotOptimize(built.search(text));
     state.counters["entries"] = double(built.entries().size());
+    state.counters["hits"] = double(built.search(text).size());
 }
 BENCHMARK_CAPTURE(BM_Search, pridavna, "pridavna")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_Search, went, "went")->Unit(benchmark::kMicrosecond);
@@ -45,6 +67,53 @@ BENCHMARK_CAPTURE(BM_Search, mesice, "Měsíce")->Unit(benchmark::kMicrosecond);
 // Two letters match the most entries: the worst case of a key press.
 BENCHMARK_CAPTURE(BM_Search, two_letters, "in")->Unit(benchmark::kMicrosecond);
 
+void BM_VerbLookup(benchmark::State& state, const char* word) {
+    const QVector<QStringList> rows = irregularRows();
+    const VerbOracle oracle = LibraryVerbOracle();
+    const QString text = QString::fromLatin1(word);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BaseVerbsOf(text, rows, oracle));
+}
+BENCHMARK_CAPTURE(BM_VerbLookup, went, "went")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_VerbLookup, understood, "understood")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_VerbLookup, walked, "walked")->Unit(benchmark::kMicrosecond);
+
+// One key press in the field of a real main window: the search, the verb
+// look-up and the result list rebuilt and placed. The index is built before.
+void BM_KeyPress(benchmark::State& state, const char* query) {
+    QTemporaryDir dir;
+    TMainForm form(dir.filePath(QStringLiteral("Usertext.txt")));
+    SearchBox* box = InstallSearchAndKeyboard(&form);
+    form.show();
+    box->setText(QStringLiteral("xx"));
+    box->refresh(); // builds the index
+    const QString text = QString::fromUtf8(query);
+    for (auto _ : state) {
+        box->setText(text);
+        box->refresh();
+        benchmark::DoNotOptimize(box->resultList()->count());
+    }
+    state.counters["rows"] = double(box->resultList()->count());
+}
+BENCHMARK_CAPTURE(BM_KeyPress, minulym, "minulým")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, went, "went")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, two_letters, "in")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

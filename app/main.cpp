@@ -1,4 +1,5 @@
 // Brevanta: a reference of English grammar for Czech-speaking learners.
+#include "CommandLine.h"
 #include "HelpForm.h"
 #include "MainForm.h"
 #include "SignalCloser.h"
@@ -11,7 +12,13 @@
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
+    // --help and --version answer before any window (or display) is needed;
+    // every other argument is ignored.
+    if (const std::optional<int> exitCode = HandleCommandLine(argc, argv))
+        return *exitCode;
+
     QApplication app(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.brevanta.Brevanta"));
     QApplication::setApplicationName(QStringLiteral("brevanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
     QApplication::setWindowIcon(BrevantaIcon());

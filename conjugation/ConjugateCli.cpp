@@ -94,6 +94,8 @@ CliOptions ParseCliArguments(const QStringList& arguments) {
             o.irregular = true;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             o.help = true;
+        } else if (a == QLatin1String("--version")) {
+            o.version = true;
         } else if (o.badOption.isEmpty()) {
             o.badOption = a;
         }
@@ -109,7 +111,8 @@ QString CliUsage() {
         "ze standardního vstupu, stejně jako stránka Časování sloves.\n"
         "  --tsv        jeden řádek na sloveso, sloupce oddělené tabulátorem, s hlavičkou\n"
         "  --irregular  vypíše tabulku nepravidelných sloves\n"
-        "  --help       vypíše tuto nápovědu\n");
+        "  --help       vypíše tuto nápovědu\n"
+        "  --version    vypíše verzi programu\n");
 }
 
 QString TsvHeader() {

@@ -10,6 +10,7 @@ struct CliOptions {
     bool tsv = false;
     bool irregular = false;
     bool help = false;
+    bool version = false;
     QString badOption; // set when an argument is not an option we know
     QStringList verbs;
 };

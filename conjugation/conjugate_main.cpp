@@ -81,6 +81,10 @@ int main(int argc, char** argv) {
         Write(CliUsage());
         return 0;
     }
+    if (options.version) {
+        Write(QStringLiteral("brevanta-conjugate (Brevanta) " BREVANTA_VERSION "\n"));
+        return 0;
+    }
     const QString error = BindTolvex(ExecutableDir());
     if (!error.isEmpty()) {
         std::fprintf(stderr, "brevanta-conjugate: %s\n", error.toUtf8().constData());

@@ -117,6 +117,13 @@ TEST(ConjugateCli, ParsesOptionsAndVerbs) {
     EXPECT_TRUE(o.badOption.isEmpty());
     EXPECT_EQ(o.verbs, QStringList({QStringLiteral("go"), QStringLiteral("--x")}));
     EXPECT_EQ(ParseCliArguments({QStringLiteral("-x")}).badOption, QStringLiteral("-x"));
+    EXPECT_TRUE(ParseCliArguments({QStringLiteral("--version")}).version);
+}
+
+TEST(ConjugateCli, PrintsItsVersion) {
+    const RunResult r = Conjugator({QStringLiteral("--version")}, {});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("brevanta-conjugate (Brevanta) "))) << r.out.toStdString();
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TAlignment toAlignment(TextAlign align) {
 
 TTablePanel* createTablePanel(const PageElement& e, const ElementStyle& style, QWidget* parent) {
     auto* panel = new TTablePanel(parent);
-    panel->setObjectName(e.name);
+    if (!e.name.isEmpty()) // most elements have no name; an empty one costs a record
+        panel->setObjectName(e.name);
     panel->setGeometry(e.left, e.top, e.width, e.height);
     panel->setAlignment(toAlignment(e.align));
     panel->setRowsCount(e.rows);
@@ -69,7 +70,8 @@ TTablePanel* createTablePanel(const PageElement& e, const ElementStyle& style, Q
 
 QPlainTextEdit* createMemo(const PageElement& e, const ElementStyle& style, QWidget* parent) {
     auto* memo = new QPlainTextEdit(parent);
-    memo->setObjectName(e.name);
+    if (!e.name.isEmpty())
+        memo->setObjectName(e.name);
     memo->setReadOnly(true);
     memo->setFrameStyle(QFrame::Box | QFrame::Plain);
     memo->setLineWidth(1);
@@ -83,14 +85,18 @@ QPlainTextEdit* createMemo(const PageElement& e, const ElementStyle& style, QWid
     palette.setColor(QPalette::Text, style.text);
     palette.setColor(QPalette::WindowText, Qt::black); // the frame line
     memo->setPalette(palette);
-    memo->setPlainText(e.texts.join(QLatin1Char('\n')));
+    // Straight into the document: the editor's own setPlainText also selects
+    // and reformats the whole text for a cursor that a read-only note never
+    // shows, which made it most of the cost of building a memo.
+    memo->document()->setPlainText(e.texts.join(QLatin1Char('\n')));
     memo->setGeometry(e.left, e.top, e.width, e.height);
     return memo;
 }
 
 LinkPanel* createLinkPanel(const PageElement& e, const ElementStyle& style, QWidget* parent) {
     auto* link = new LinkPanel(parent);
-    link->setObjectName(e.name);
+    if (!e.name.isEmpty())
+        link->setObjectName(e.name);
     link->setText(e.texts.value(0));
     link->setFont(lookFont(style.fontSpec));
     QPalette palette = link->palette();

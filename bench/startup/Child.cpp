@@ -96,12 +96,22 @@ void SetUpApplication(bool programIcon) {
     QApplication::setFont(font);
 }
 
+// The offscreen platform says once that it has no use for a window's size
+// hints; that says nothing about the run, so it is kept out of the report.
+QtMessageHandler previousHandler = nullptr;
+
+void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (!text.contains(QLatin1String("propagateSizeHints")) && previousHandler)
+        previousHandler(type, context, text);
+}
+
 int RunBareWindow(QApplication& app, bool withText) {
     SetUpApplication(false);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
     QWidget* painted = &window;
     if (withText) {
+        previousHandler = qInstallMessageHandler(DropSizeHintNotice);
         painted = new QLabel(QStringLiteral("Podstatná jména"), &window);
         window.setCentralWidget(painted);
     }

@@ -45,6 +45,8 @@ SearchBox::SearchBox(QWidget* parent, QWidget* host) : QLineEdit(parent), host_(
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setUniformItemSizes(true);
     list_->setFrameShape(QFrame::Box);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setTextElideMode(Qt::ElideRight);
     list_->hide();
     list_->installEventFilter(this);
 

@@ -27,6 +27,10 @@ QRect rowBand(const PageElement& panel, int row) {
 // earliest, which is good enough to bring it into view.
 constexpr int kMemoLinePitch = 13;
 
+// How far apart two entries with the same text may stand and still be one
+// place (a link's real top against the estimated top of its memo line).
+constexpr int kSamePlaceSlack = 2 * kMemoLinePitch;
+
 QRect memoLine(const PageElement& memo, int line) {
     const int top = std::min(memo.top + 2 + line * kMemoLinePitch, memo.top + memo.height - 1);
     return QRect(memo.left, top, memo.width, kMemoLinePitch);
@@ -176,9 +180,26 @@ QVector<SearchHit> SearchIndex::search(const QString& query, int limit) const {
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const SearchHit& a, const SearchHit& b) { return a.rank < b.rank; });
-    if (hits.size() > limit)
-        hits.resize(limit);
-    return hits;
+
+    // A link panel lies over the memo line that holds its words: one place,
+    // one result.
+    QVector<SearchHit> kept;
+    for (const SearchHit& hit : std::as_const(hits)) {
+        if (kept.size() >= limit)
+            break;
+        const SearchEntry& candidate = entries_.at(hit.entry);
+        const bool samePlace = std::any_of(kept.cbegin(), kept.cend(), [&](const SearchHit& k) {
+            const SearchEntry& shown = entries_.at(k.entry);
+            return shown.pageCode == candidate.pageCode && shown.folded == candidate.folded &&
+                   !candidate.rect.isNull() && !shown.rect.isNull() &&
+                   std::abs(shown.rect.top() - candidate.rect.top()) <= kSamePlaceSlack &&
+                   shown.rect.left() <= candidate.rect.left() + candidate.rect.width() &&
+                   candidate.rect.left() <= shown.rect.left() + shown.rect.width();
+        });
+        if (!samePlace)
+            kept.append(hit);
+    }
+    return kept;
 }
 
 QString DefaultPageTitle(const QString& pageCode) {

@@ -51,8 +51,10 @@ public:
     // Entries that hold every word of the query (case and diacritics ignored),
     // best first: headings and index captions before other text, then whole
     // words before word starts before parts of words, then the order of
-    // building. Queries shorter than kMinQueryLength (after trimming) find
-    // nothing. At most limit hits.
+    // building. An entry with the same text at nearly the same place as a
+    // better one (a link panel over its memo line) is left out. Queries
+    // shorter than kMinQueryLength (after trimming) find nothing. At most
+    // limit hits.
     QVector<SearchHit> search(const QString& query, int limit = kMaxResults) const;
 
     const QVector<SearchEntry>& entries() const { return entries_; }

@@ -75,6 +75,9 @@ bool libraryBound(const QVector<QStringList>& irregular) {
 } // namespace
 
 SearchBox* InstallSearchAndKeyboard(TMainForm* form) {
+    // Once per window, however often it is called.
+    if (auto* installed = form->findChild<SearchBox*>(QStringLiteral("SearchField")))
+        return installed;
     auto data = std::make_shared<SearchData>();
     data->form = form;
 

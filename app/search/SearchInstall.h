@@ -7,7 +7,8 @@
 class SearchBox;
 class TMainForm;
 
-// Returns the search field (also reachable as the child "SearchField").
+// Returns the search field (also reachable as the child "SearchField"). A
+// second call on the same window installs nothing and returns the field.
 SearchBox* InstallSearchAndKeyboard(TMainForm* form);
 
 // Left edge and size of the search field on the top strip: right of

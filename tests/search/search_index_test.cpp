@@ -202,6 +202,25 @@ TEST(SearchPlaces, RowsAndMemoLinesHaveTheirOwnBands) {
     EXPECT_EQ(index.entry(3).rect.left(), 5);
 }
 
+TEST(SearchPlaces, ALinkOverItsMemoLineIsOneResult) {
+    PageElement link;
+    link.kind = ElementKind::Link;
+    link.left = 12;
+    link.top = 216;
+    link.width = 90;
+    link.height = 13;
+    link.texts = {QStringLiteral("minulým příčestím")};
+    SearchIndex index;
+    index.addPage(pageOf({memo({"Tvoří se slovesem TO BE a", "minulým příčestím"}, 200), link,
+                          memo({"minulým příčestím"}, 400)}),
+                  QStringLiteral("T"));
+    QVector<int> tops;
+    for (const SearchHit& hit : index.search(QStringLiteral("minulym pricestim")))
+        tops << index.entry(hit.entry).rect.top();
+    // The memo line at 215 and the link at 216 are one place; 402 is another.
+    EXPECT_EQ(tops, (QVector<int>{215, 402}));
+}
+
 TEST(PageTitles, ComeFromTopicsAndIndex) {
     EXPECT_EQ(DefaultPageTitle(QStringLiteral("10")), QStringLiteral("Podstatná jména"));
     EXPECT_EQ(DefaultPageTitle(QStringLiteral("100")), QStringLiteral("Různé"));

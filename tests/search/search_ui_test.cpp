@@ -20,6 +20,23 @@ TEST_F(SearchFixture, FieldStandsRightOfTheTensesButton) {
     EXPECT_EQ(form->findChild<SearchBox*>(QStringLiteral("SearchField")), box);
 }
 
+TEST_F(SearchFixture, InstallingTwiceAddsNothing) {
+    EXPECT_EQ(InstallSearchAndKeyboard(form.get()), box);
+    EXPECT_EQ(form->findChildren<SearchBox*>().size(), 1);
+}
+
+TEST_F(SearchFixture, AClickOnAResultShowsItsPlace) {
+    type(QStringLiteral("mesice"));
+    const int row = resultRow(QStringLiteral("MĚSÍCE"));
+    ASSERT_GE(row, 0);
+    QListWidget* list = results();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    EXPECT_EQ(activePage(), QStringLiteral("100"));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_NE(sheet("ScrollBox10")->content()->findChild<FoundMark*>(), nullptr);
+}
+
 TEST_F(SearchFixture, CtrlFFocusesTheFieldAndEscapeClearsIt) {
     form->topicTree()->setFocus();
     QTest::keyClick(form->topicTree(), Qt::Key_F, Qt::ControlModifier);

@@ -22,7 +22,12 @@ ParseResult loadPageFile(const QString& path) {
 PageLibrary PageLibrary::loadFolder(const QString& folder) {
     PageLibrary library;
     const QDir dir(folder);
-    QStringList files = dir.entryList({QStringLiteral("*.page")}, QDir::Files);
+    // Filtered here rather than by a name filter, which would compile a
+    // regular expression (and map the library for it) at every start.
+    QStringList files = dir.entryList(QDir::Files);
+    files.removeIf([](const QString& file) {
+        return !file.endsWith(QLatin1String(".page"), Qt::CaseInsensitive);
+    });
     std::sort(files.begin(), files.end(), [](const QString& a, const QString& b) {
         return QFileInfo(a).completeBaseName().toInt() < QFileInfo(b).completeBaseName().toInt();
     });

@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <unistd.h>
@@ -79,7 +80,26 @@ std::string ResidentSplit() {
     return split;
 }
 
+// With STARTUP_BENCH_SMAPS=<file> set, a copy of /proc/self/smaps as it is
+// at the report, to see which mappings the resident memory lies in.
+void CopySmaps() {
+    const char* target = std::getenv("STARTUP_BENCH_SMAPS");
+    if (!target)
+        return;
+    std::FILE* in = std::fopen("/proc/self/smaps", "r");
+    std::FILE* out = std::fopen(target, "w");
+    char buffer[4096];
+    std::size_t n;
+    while (in && out && (n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+        std::fwrite(buffer, 1, n, out);
+    if (in)
+        std::fclose(in);
+    if (out)
+        std::fclose(out);
+}
+
 [[noreturn]] void Report(const std::string& line) {
+    CopySmaps();
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
     _exit(0);

@@ -72,6 +72,7 @@ void SearchIndex::addPage(const PageModel& page, const QString& title) {
                 SearchEntry entry = base;
                 entry.kind = SearchKind::Row;
                 entry.rect = rowBand(element, row);
+                entry.part = row;
                 entry.text = element.texts.at(row).trimmed();
                 add(entry);
             }
@@ -83,6 +84,7 @@ void SearchIndex::addPage(const PageModel& page, const QString& title) {
                 SearchEntry entry = base;
                 entry.kind = SearchKind::MemoLine;
                 entry.rect = memoLine(element, line);
+                entry.part = line;
                 entry.text = element.texts.at(line).trimmed();
                 add(entry);
             }
@@ -114,6 +116,7 @@ void SearchIndex::addIrregularVerbs(const PageModel& page53, const QString& titl
         entry.sheet = page53.sheet;
         entry.elementIndex = index;
         entry.rect = QRect(first->left, first->top + row * kPitch, width, kPitch + 1);
+        entry.part = row;
         QStringList forms = cells.mid(0, 4);
         entry.text = forms.join(QStringLiteral(", "));
         if (cells.size() > 4 && !cells.at(4).isEmpty())

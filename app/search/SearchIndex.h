@@ -23,6 +23,7 @@ struct SearchEntry {
     // The element's place in content coordinates. A label's width and height
     // are 0 in the model (labels size themselves when built).
     QRect rect;
+    int part = -1;         // row of a table panel, line of a memo, row of the verbs table
     int positionCode = -1; // index captions: the entry's position code
     QString text;          // as shown
     QString folded;        // lower case, without diacritics

@@ -10,7 +10,9 @@
 #include <Ex3DButton.h>
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -43,14 +45,29 @@ QRect headingInView(const Sheet* sheet) {
 } // namespace
 
 QRect FoundRect(const Sheet* sheet, const SearchEntry& entry) {
-    if (sheet && entry.kind != SearchKind::Verb && entry.elementIndex >= 0) {
-        const QVector<SheetElementInfo> elements = sheet->elements();
-        if (entry.elementIndex < elements.size()) {
-            const SheetElementInfo& element = elements.at(entry.elementIndex);
-            // Rows and memo lines keep their band; a label takes its measured size.
-            if (element.kind == ElementKind::Label || element.kind == ElementKind::Link)
-                return element.rect;
-        }
+    if (!sheet || entry.kind == SearchKind::Verb || entry.elementIndex < 0)
+        return entry.rect;
+    const QVector<SheetElementInfo> elements = sheet->elements();
+    if (entry.elementIndex >= elements.size())
+        return entry.rect;
+    const SheetElementInfo& element = elements.at(entry.elementIndex);
+    // A label takes its measured size.
+    if (element.kind == ElementKind::Label || element.kind == ElementKind::Link)
+        return element.rect;
+    // A memo line where the memo lays it out, wrapped lines included.
+    auto* memo = qobject_cast<QPlainTextEdit*>(element.widget);
+    if (entry.kind == SearchKind::MemoLine && memo && entry.part >= 0) {
+        const QTextBlock block = memo->document()->findBlockByNumber(entry.part);
+        if (!block.isValid())
+            return entry.rect;
+        QTextCursor cursor(block);
+        const QRect first = memo->cursorRect(cursor);
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        const QRect last = memo->cursorRect(cursor);
+        const QPoint top = memo->viewport()->mapTo(sheet->content(), QPoint(0, first.top()));
+        const QPoint bottom = memo->viewport()->mapTo(sheet->content(), QPoint(0, last.bottom()));
+        return QRect(element.rect.left(), top.y(), element.rect.width(), bottom.y() - top.y() + 1)
+            .intersected(element.rect);
     }
     return entry.rect;
 }

@@ -3,6 +3,8 @@
 #include "SearchFixture.h"
 
 #include "FoundMark.h"
+#include "PageLibrary.h"
+#include "SearchIndex.h"
 #include "SearchJump.h"
 
 #include <QLineEdit>
@@ -123,6 +125,29 @@ TEST_F(SearchFixture, JumpScrollsALongPage) {
     ASSERT_NE(mark, nullptr);
     // The row stands kJumpContext below the top edge of the view.
     EXPECT_EQ(mark->geometry().top() + 2 - verbs->verticalPosition(), kJumpContext);
+}
+
+TEST_F(SearchFixture, MemoLinesAreFoundWhereTheMemoLaysThemOut) {
+    const SearchIndex index = BuildSearchIndex(PageLibrary::builtIn().pages(), {});
+    Sheet* tenses = sheet("ScrollBox55");
+    int checked = 0;
+    QRect previous;
+    int previousElement = -1;
+    for (const SearchEntry& entry : index.entries()) {
+        if (entry.pageCode != QLatin1String("55") || entry.kind != SearchKind::MemoLine)
+            continue;
+        const QRect memo = tenses->elements().at(entry.elementIndex).rect;
+        const QRect line = FoundRect(tenses, entry);
+        EXPECT_TRUE(memo.contains(line)) << entry.text.toStdString();
+        EXPECT_GE(line.height(), 10) << entry.text.toStdString();
+        if (entry.elementIndex == previousElement) {
+            EXPECT_GT(line.top(), previous.bottom() - 1) << entry.text.toStdString();
+        }
+        previous = line;
+        previousElement = entry.elementIndex;
+        ++checked;
+    }
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(SearchFixture, TheMarkShowsOnTheSheetAndFadesAway) {

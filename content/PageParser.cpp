@@ -27,6 +27,23 @@ bool parseNumber(QStringView text, int minimum, int maximum, int* out) {
     return true;
 }
 
+// The blank-separated fields of a header line, as simplified().split(' ')
+// would give them, without the two whole-line copies.
+QStringList splitFields(QStringView line) {
+    QStringList fields;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        const bool blank = i == line.size() || line[i].isSpace();
+        if (!blank && start < 0)
+            start = i;
+        else if (blank && start >= 0) {
+            fields.append(line.sliced(start, i - start).toString());
+            start = -1;
+        }
+    }
+    return fields;
+}
+
 class Parser {
 public:
     explicit Parser(const QString& fileName) : file_(fileName) { page_.fileName = fileName; }
@@ -87,7 +104,7 @@ ParseResult Parser::run(const QByteArray& bytes) {
                                                                : QString());
             continue;
         }
-        const QStringList fields = line.toString().simplified().split(QLatin1Char(' '));
+        const QStringList fields = splitFields(line);
         if (!haveHeader_) {
             parseHeader(lineNo, fields);
             continue;

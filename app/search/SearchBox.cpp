@@ -46,7 +46,8 @@ SearchBox::SearchBox(QWidget* parent, QWidget* host) : QLineEdit(parent), host_(
     list_->setUniformItemSizes(true);
     list_->setFrameShape(QFrame::Box);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list_->setTextElideMode(Qt::ElideRight);
+    // The page's title at the left and the match at the right stay in sight.
+    list_->setTextElideMode(Qt::ElideMiddle);
     list_->hide();
     list_->installEventFilter(this);
 
@@ -81,8 +82,10 @@ void SearchBox::refresh() {
     const SearchIndex& index = indexSource_();
     for (const SearchHit& hit : index.search(query)) {
         const SearchEntry& entry = index.entry(hit.entry);
-        auto* item = new QListWidgetItem(
-            QStringLiteral("%1  —  %2").arg(entry.pageTitle, entry.text), list_);
+        const QString shown =
+            entry.context.isEmpty() ? entry.text : entry.context + QLatin1Char(' ') + entry.text;
+        auto* item =
+            new QListWidgetItem(QStringLiteral("%1  —  %2").arg(entry.pageTitle, shown), list_);
         item->setData(kEntryRole, hit.entry);
         item->setData(Qt::AccessibleDescriptionRole,
                       QStringLiteral("%1, stránka %2").arg(kindName(entry.kind), entry.pageTitle));

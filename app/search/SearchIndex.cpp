@@ -27,6 +27,9 @@ QRect rowBand(const PageElement& panel, int row) {
 // earliest, which is good enough to bring it into view.
 constexpr int kMemoLinePitch = 13;
 
+// A memo line shorter than this is shown after the line above it.
+constexpr int kShortLine = 30;
+
 // How far apart two entries with the same text may stand and still be one
 // place (a link's real top against the estimated top of its memo line).
 constexpr int kSamePlaceSlack = 2 * kMemoLinePitch;
@@ -85,6 +88,8 @@ void SearchIndex::addPage(const PageModel& page, const QString& title) {
                 entry.kind = SearchKind::MemoLine;
                 entry.rect = memoLine(element, line);
                 entry.part = line;
+                if (entry.text.size() < kShortLine && line > 0)
+                    entry.context = element.texts.at(line - 1).trimmed();
                 entry.text = element.texts.at(line).trimmed();
                 add(entry);
             }

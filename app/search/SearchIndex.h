@@ -26,7 +26,10 @@ struct SearchEntry {
     int part = -1;         // row of a table panel, line of a memo, row of the verbs table
     int positionCode = -1; // index captions: the entry's position code
     QString text;          // as shown
-    QString folded;        // lower case, without diacritics
+    // What stands before a short memo line in its sentence (the line above),
+    // shown with it so that equal lines can be told apart; not searched.
+    QString context;
+    QString folded; // lower case, without diacritics
 };
 
 struct SearchHit {

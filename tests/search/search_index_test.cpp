@@ -200,6 +200,10 @@ TEST(SearchPlaces, RowsAndMemoLinesHaveTheirOwnBands) {
     EXPECT_EQ(index.entry(2).kind, SearchKind::MemoLine);
     EXPECT_LT(index.entry(2).rect.top(), index.entry(3).rect.top());
     EXPECT_EQ(index.entry(3).rect.left(), 5);
+    // A short line is shown after the line above it; that line is not searched.
+    EXPECT_EQ(index.entry(3).context, QStringLiteral("first"));
+    EXPECT_TRUE(index.entry(2).context.isEmpty());
+    EXPECT_TRUE(index.search(QStringLiteral("first")).size() == 1);
 }
 
 TEST(SearchPlaces, ALinkOverItsMemoLineIsOneResult) {

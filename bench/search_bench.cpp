@@ -99,6 +99,23 @@ BENCHMARK_CAPTURE(BM_KeyPress, minulym, "minulým")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_KeyPress, went, "went")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KeyPress, two_letters, "in")->Unit(benchmark::kMillisecond);
 
+// What installing adds to the start-up: the field, the shortcuts, the key
+// filters and the accessible names (the index itself waits for the first
+// search).
+void BM_Install(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TMainForm>(dir.filePath(QStringLiteral("Usertext.txt")));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(InstallSearchAndKeyboard(form.get()));
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Install)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 } // namespace
 
 int main(int argc, char** argv) {

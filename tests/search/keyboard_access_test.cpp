@@ -1,7 +1,13 @@
 // Keyboard use of the chapter list, the index and the popup menus.
 #include "SearchFixture.h"
 
+#include "ConjugationLayout.h"
+
+#include <QLineEdit>
 #include <QMenu>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -82,6 +88,35 @@ TEST_F(SearchFixture, EnterWithoutACurrentItemDoesNothing) {
     QTest::keyClick(chapters, Qt::Key_Return);
     EXPECT_EQ(nouns->verticalPosition(), 0);
     EXPECT_TRUE(popups.isEmpty());
+}
+
+TEST_F(SearchFixture, TabGoesThroughTheConjugationPageInItsOrder) {
+    namespace L = ConjugationLayout;
+    QStringList expected;
+    for (const char* boxName : L::kTabOrderBoxes) {
+        for (const L::Box& box : L::kBoxes) {
+            if (std::strcmp(box.name, boxName) != 0)
+                continue;
+            std::vector<int> numbers;
+            for (int r = 0; r < box.rowCount; ++r)
+                numbers.push_back(box.rows[r].edit);
+            std::sort(numbers.begin(), numbers.end());
+            for (int n : numbers)
+                expected << QStringLiteral("Edit%1").arg(n);
+        }
+    }
+    ASSERT_EQ(expected.size(), 27);
+
+    form->TensesButtonClick();
+    auto* input = sheet("ScrollBox57")->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    ASSERT_NE(input, nullptr);
+    input->setFocus();
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited, expected);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "NotesPage.h"
 #include "PopupMenu.h"
 #include "PageTable.h"
+#include "SearchInstall.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
 #include "core/ChapterCatalogue.h"
@@ -86,6 +87,8 @@ TMainForm::TMainForm(const QString& notesPath, QWidget* parent)
     ImageList1 = CreateImageList1(this);
     buildWindow();
     FormCreate();
+    // Search reads the filled tables, so it comes after FormCreate.
+    InstallSearchAndKeyboard(this);
 }
 
 TMainForm::~TMainForm() = default;

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <QApplication>
 #include <QFontMetrics>
 
@@ -32,12 +34,13 @@ QFont arial(int px, bool bold = false) {
     return f;
 }
 
-const FitFinding* findFinding(const QVector<FitFinding>& all, const QString& element,
-                              FitProblem problem) {
+// A copy, so that a finding outlives the list it came from.
+std::optional<FitFinding> findFinding(const QVector<FitFinding>& all, const QString& element,
+                                      FitProblem problem) {
     for (const FitFinding& f : all)
         if (f.element == element && f.problem == problem)
-            return &f;
-    return nullptr;
+            return f;
+    return std::nullopt;
 }
 
 QString dump(const QVector<FitFinding>& all) {
@@ -55,35 +58,39 @@ TEST(FitCheck, BrokenFixtureReportsEachProblemByElement) {
     const std::string all = dump(findings).toStdString();
 
     const QString longRow = QStringLiteral("This row is far too long for a column of 150 px.");
-    const FitFinding* wide = findFinding(findings, "TablePanelWide", FitProblem::RowTooWide);
-    ASSERT_NE(wide, nullptr) << all;
+    const std::optional<FitFinding> wide =
+        findFinding(findings, "TablePanelWide", FitProblem::RowTooWide);
+    ASSERT_TRUE(wide) << all;
     EXPECT_EQ(wide->row, 1);
     EXPECT_EQ(wide->text, longRow);
     EXPECT_EQ(wide->lacking, QFontMetrics(arial(11)).horizontalAdvance(longRow) - (150 - 10));
     EXPECT_TRUE(wide->toString().contains("page 20: TablePanelWide row 2")) << all;
 
-    const FitFinding* full = findFinding(findings, "MemoFull", FitProblem::MemoTooFull);
-    ASSERT_NE(full, nullptr) << all;
+    const std::optional<FitFinding> full =
+        findFinding(findings, "MemoFull", FitProblem::MemoTooFull);
+    ASSERT_TRUE(full) << all;
     EXPECT_GT(full->lacking, 0);
     EXPECT_TRUE(full->toString().contains("MemoFull")) << all;
 
-    const FitFinding* hidden = findFinding(findings, "LabelHidden", FitProblem::HiddenUnder);
-    ASSERT_NE(hidden, nullptr) << all;
+    const std::optional<FitFinding> hidden =
+        findFinding(findings, "LabelHidden", FitProblem::HiddenUnder);
+    ASSERT_TRUE(hidden) << all;
     EXPECT_TRUE(hidden->toString().contains("under TablePanelWide")) << all;
     EXPECT_TRUE(hidden->toString().contains("SCHOVANÝ NADPIS")) << all;
-    EXPECT_NE(findFinding(findings, "ImageHidden", FitProblem::HiddenUnder), nullptr) << all;
+    EXPECT_TRUE(findFinding(findings, "ImageHidden", FitProblem::HiddenUnder)) << all;
 
-    const FitFinding* extent = findFinding(findings, "ScrollBox2", FitProblem::ExtentDiffers);
-    ASSERT_NE(extent, nullptr) << all;
+    const std::optional<FitFinding> extent =
+        findFinding(findings, "ScrollBox2", FitProblem::ExtentDiffers);
+    ASSERT_TRUE(extent) << all;
     EXPECT_TRUE(extent->toString().contains("extent 341 x 200, the page header says 341 x 322"))
         << all;
 
     // A ring mark lies on a label, not under a window element; a centred row
     // may use the margins; a wrapped line that fits is fine.
-    EXPECT_EQ(findFinding(findings, "LabelRing", FitProblem::HiddenUnder), nullptr) << all;
-    EXPECT_EQ(findFinding(findings, "LabelBeside", FitProblem::HiddenUnder), nullptr) << all;
-    EXPECT_EQ(findFinding(findings, "TablePanelCentred", FitProblem::RowTooWide), nullptr) << all;
-    EXPECT_EQ(findFinding(findings, "MemoFits", FitProblem::MemoTooFull), nullptr) << all;
+    EXPECT_FALSE(findFinding(findings, "LabelRing", FitProblem::HiddenUnder)) << all;
+    EXPECT_FALSE(findFinding(findings, "LabelBeside", FitProblem::HiddenUnder)) << all;
+    EXPECT_FALSE(findFinding(findings, "TablePanelCentred", FitProblem::RowTooWide)) << all;
+    EXPECT_FALSE(findFinding(findings, "MemoFits", FitProblem::MemoTooFull)) << all;
     EXPECT_EQ(findings.size(), 5) << all;
     EXPECT_EQ(disallowedFindings(findings).size(), 5);
 }
@@ -108,11 +115,12 @@ TEST(FitCheck, RowWidthRuleDependsOnAlignment) {
                               .arg(c.width)
                               .arg(QLatin1StringView(c.align), text));
         ASSERT_TRUE(sheet);
-        const FitFinding* f = findFinding(checkSheetFit(*sheet), "P", FitProblem::RowTooWide);
+        const std::optional<FitFinding> f =
+            findFinding(checkSheetFit(*sheet), "P", FitProblem::RowTooWide);
         if (c.lacking == 0) {
-            EXPECT_EQ(f, nullptr) << c.align << " " << c.width;
+            EXPECT_FALSE(f) << c.align << " " << c.width;
         } else {
-            ASSERT_NE(f, nullptr) << c.align << " " << c.width;
+            ASSERT_TRUE(f) << c.align << " " << c.width;
             EXPECT_EQ(f->lacking, c.lacking) << c.align;
         }
     }
@@ -126,7 +134,7 @@ TEST(FitCheck, RowsBeyondRowsCountAreNotShownSoNotChecked) {
     ASSERT_TRUE(panel);
     // Filled at run time past RowsCount, like a list given more strings than rows.
     sheet->findChild<TTablePanel*>("P")->Rows().append("a row far wider than forty pixels");
-    EXPECT_EQ(findFinding(checkSheetFit(*sheet), "P", FitProblem::RowTooWide), nullptr);
+    EXPECT_FALSE(findFinding(checkSheetFit(*sheet), "P", FitProblem::RowTooWide));
 }
 
 // The memo is measured as it wraps its own text: hard lines and wrapped ones
@@ -144,22 +152,25 @@ TEST(FitCheck, MemoHeightCountsWrappedLines) {
     auto wrappedNarrow = buildFromText(page.arg(120).arg(lineHeight + 8).arg(longLine));
     ASSERT_TRUE(roomy && cramped && wrappedWide && wrappedNarrow);
 
-    EXPECT_EQ(findFinding(checkSheetFit(*roomy), "M", FitProblem::MemoTooFull), nullptr);
-    EXPECT_EQ(findFinding(checkSheetFit(*wrappedWide), "M", FitProblem::MemoTooFull), nullptr);
-    const FitFinding* two = findFinding(checkSheetFit(*cramped), "M", FitProblem::MemoTooFull);
-    ASSERT_NE(two, nullptr);
+    EXPECT_FALSE(findFinding(checkSheetFit(*roomy), "M", FitProblem::MemoTooFull));
+    EXPECT_FALSE(findFinding(checkSheetFit(*wrappedWide), "M", FitProblem::MemoTooFull));
+    const std::optional<FitFinding> two =
+        findFinding(checkSheetFit(*cramped), "M", FitProblem::MemoTooFull);
+    ASSERT_TRUE(two);
     EXPECT_GE(two->lacking, lineHeight - 4);
     const auto hiddenFindings = checkSheetFit(*wrappedNarrow);
-    const FitFinding* wrapped = findFinding(hiddenFindings, "M", FitProblem::MemoTooFull);
-    ASSERT_NE(wrapped, nullptr);
+    const std::optional<FitFinding> wrapped =
+        findFinding(hiddenFindings, "M", FitProblem::MemoTooFull);
+    ASSERT_TRUE(wrapped);
     EXPECT_GE(wrapped->lacking, 2 * lineHeight);
 
     wrappedNarrow->resize(300, 200);
     wrappedNarrow->show();
     QApplication::processEvents();
     const auto shownFindings = checkSheetFit(*wrappedNarrow);
-    const FitFinding* shown = findFinding(shownFindings, "M", FitProblem::MemoTooFull);
-    ASSERT_NE(shown, nullptr);
+    const std::optional<FitFinding> shown =
+        findFinding(shownFindings, "M", FitProblem::MemoTooFull);
+    ASSERT_TRUE(shown);
     EXPECT_EQ(shown->lacking, wrapped->lacking);
 }
 
@@ -173,8 +184,10 @@ TEST(FitCheck, AllowListNamesItsCases) {
                                    .arg(row));
     ASSERT_TRUE(sheet);
     const QVector<FitFinding> findings = checkSheetFit(*sheet);
-    const FitFinding* verb = findFinding(findings, "TablePanelVerb1", FitProblem::RowTooWide);
-    const FitFinding* other = findFinding(findings, "Other53", FitProblem::RowTooWide);
+    const std::optional<FitFinding> verb =
+        findFinding(findings, "TablePanelVerb1", FitProblem::RowTooWide);
+    const std::optional<FitFinding> other =
+        findFinding(findings, "Other53", FitProblem::RowTooWide);
     ASSERT_TRUE(verb && other) << dump(findings).toStdString();
     EXPECT_TRUE(verb->allowed);
     EXPECT_TRUE(verb->toString().endsWith("(allowed)"));
@@ -191,10 +204,11 @@ TEST(FitCheck, UnnamedElementsAreNamedByKindAndIndex) {
                       "panel - shaded 0 0 60 14 rows=1\n| far too long for sixty pixels\n");
     ASSERT_TRUE(sheet);
     const QVector<FitFinding> findings = checkSheetFit(*sheet);
-    EXPECT_NE(findFinding(findings, "panel #2", FitProblem::RowTooWide), nullptr)
+    EXPECT_TRUE(findFinding(findings, "panel #2", FitProblem::RowTooWide))
         << dump(findings).toStdString();
-    const FitFinding* hidden = findFinding(findings, "label #1", FitProblem::HiddenUnder);
-    ASSERT_NE(hidden, nullptr) << dump(findings).toStdString();
+    const std::optional<FitFinding> hidden =
+        findFinding(findings, "label #1", FitProblem::HiddenUnder);
+    ASSERT_TRUE(hidden) << dump(findings).toStdString();
     EXPECT_TRUE(hidden->toString().contains("under panel #2"));
 }
 

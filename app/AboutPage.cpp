@@ -1,15 +1,15 @@
 #include "AboutPage.h"
 
+#include "FramedGroupBox.h"
 #include "Pictures.h"
 #include "WindowIcon.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
-#include <QGroupBox>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QUrl>
@@ -52,7 +52,7 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
-    auto* box = new QGroupBox(QStringLiteral(" O aplikaci "), this);
+    auto* box = new FramedGroupBox(QStringLiteral(" O aplikaci "), this);
     box->setGeometry(0, 3, 516, 388);
 
     picture(box, BrevantaIcon().pixmap(32, 32), QRect(6, 10, 32, 28));
@@ -65,7 +65,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     name->move(100, 15);
     name->adjustSize();
 
-    auto* memo = new QPlainTextEdit(box);
+    auto* memo = new QTextEdit(box);
     memo->setGeometry(6, 45, 495, 316);
     memo->setReadOnly(true);
     memo->setFrameShape(QFrame::Box);
@@ -82,6 +82,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
+    memo->setObjectName(QStringLiteral("AboutMemo"));
 
     picture(box, contentPicture(QStringLiteral("about_logo")), QRect(7, 362, 74, 21));
 

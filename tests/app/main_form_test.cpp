@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QUrl>
 
 using MainForm = MainFormFixture;
@@ -316,4 +318,21 @@ TEST_F(MainForm, HelpWindowSitsAtTheTopRightOfTheScreen) {
     for (const char16_t* heading : {u"OVLÁDÁNÍ PROGRAMU", u"REJSTŘÍK", u"SLOVNÍK", u"PRACOVNÍ SEŠIT"})
         EXPECT_TRUE(text.contains(QString::fromUtf16(heading) + QStringLiteral("\n---")))
             << QString::fromUtf16(heading).toStdString();
+}
+
+TEST_F(MainForm, AboutPageShowsItsDescriptionCentred) {
+    createForm();
+    clickTopic(14);
+    auto* memo = form->findChild<QTextEdit*>(QStringLiteral("AboutMemo"));
+    ASSERT_TRUE(memo);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->isVisible());
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Časování sloves")));
+    for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
+        EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
+            << b.text().toStdString();
+    auto* label = form->findChild<QLabel*>(QStringLiteral("AboutLabel"));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->toolTip(), QStringLiteral("Připojit k internetové stránce"));
+    EXPECT_EQ(label->geometry(), QRect(200, 365, 121, 16));
 }

@@ -2,7 +2,7 @@
 // of tolvex/data and writes a C++ source with the same data as constant,
 // sorted Windows-1250 arrays, so that the library parses nothing when it runs.
 //
-// Usage: tolvex_datagen irregular_verbs.txt special_verbs.txt spelling.txt out.cpp
+// Usage: tolvex_datagen irregular_verbs.txt auxiliary_and_modal_verbs.txt spelling.txt out.cpp
 #include "../cp1250_table.h"
 #include "../src/tense_codes.h"
 #include "../src/verb_data.h"

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 namespace {
 
 ParseResult parse(const char* text, const char* file = "fixture.page") {
@@ -80,6 +84,27 @@ struct BadCase {
     const char* element; // expected element ("" for none)
     const char* message; // a part of the expected message
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// "unknown label look" -> "UnknownLabelLook": each case named after what it
+// shows, so a failure in ctest's output says which one broke.
+std::string caseName(const ::testing::TestParamInfo<BadCase>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char* p = info.param.what; *p; ++p) {
+        const unsigned char ch = static_cast<unsigned char>(*p);
+        if (std::isalnum(ch)) {
+            name += upper ? char(std::toupper(ch)) : char(ch);
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
+}
 
 class PageParserErrors : public ::testing::TestWithParam<BadCase> {};
 
@@ -155,7 +180,7 @@ const BadCase badCases[] = {
     {"text line without blank", HEADER "label L1 heading 5 5\n|X\n", 3, "L1", "\"| \""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, PageParserErrors, ::testing::ValuesIn(badCases));
+INSTANTIATE_TEST_SUITE_P(Cases, PageParserErrors, ::testing::ValuesIn(badCases), caseName);
 
 TEST(PageParser, FileNameMustBeThePageCode) {
     const ParseResult r = parse(HEADER, "20.page");

@@ -10,6 +10,10 @@
 //   for (const auto& s : pagetest::sectionHeadings(*sheet)) ...
 //   EXPECT_TRUE(pagetest::fitProblems(*sheet).isEmpty());
 //   QImage image = pagetest::renderPage(*sheet);
+//
+// A page's inventory (sheet, extent, sections) is checked in one call:
+//
+//   pagetest::expectInventory(*sheet, inventory);
 
 #include "FitCheck.h"
 #include "PageLibrary.h"
@@ -18,14 +22,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <memory>
 #include <optional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace pagetest {
 
@@ -134,6 +145,68 @@ inline QStringList fitProblems(const Sheet& sheet) {
     for (const FitFinding& f : disallowedFindings(checkSheetFit(sheet)))
         lines.append(f.toString());
     return lines;
+}
+
+// One section of a page as the inventory places it: the heading's caption,
+// the top left corners of its 32 x 32 icon and of its heading label.
+struct Section {
+    const char* heading;
+    QPoint icon;
+    QPoint label;
+};
+
+// What the inventory fixes for every page: the sheet's name and extent, its
+// sections in list order and, where given, whether the sheet has a frame.
+struct PageInventory {
+    const char* code;
+    const char* sheet;
+    QSize extent;
+    std::vector<Section> sections;
+    std::optional<bool> framed = std::nullopt;
+};
+
+inline void PrintTo(const PageInventory& page, std::ostream* os) {
+    *os << "page " << page.code;
+}
+
+// Test names for parameterised inventories: "Page10", "Page100".
+inline std::string pageTestName(const ::testing::TestParamInfo<PageInventory>& info) {
+    return std::string("Page") + info.param.code;
+}
+
+// Places compared as (x, y) pairs, so that a failure prints numbers.
+inline std::pair<int, int> xy(QPoint p) {
+    return {p.x(), p.y()};
+}
+
+// The checks every page's inventory gets: sheet name, extent (measured and
+// declared), frame when the inventory says, each section heading with its
+// icon, no section icon without a heading, and nothing the fit check forbids.
+inline void expectInventory(const Sheet& sheet, const PageInventory& expected) {
+    EXPECT_EQ(sheet.objectName(), QString::fromLatin1(expected.sheet));
+    EXPECT_EQ(sheet.extent(), expected.extent);
+    EXPECT_EQ(sheet.declaredExtent(), expected.extent);
+    if (expected.framed) {
+        EXPECT_EQ(sheet.frameShape() != QFrame::NoFrame, *expected.framed);
+    }
+
+    const QVector<SectionHeading> headings = sectionHeadings(sheet);
+    ASSERT_EQ(headings.size(), qsizetype(expected.sections.size()));
+    for (std::size_t i = 0; i < expected.sections.size(); ++i) {
+        const Section& s = expected.sections[i];
+        const SectionHeading& h = headings[qsizetype(i)];
+        SCOPED_TRACE(s.heading);
+        EXPECT_EQ(h.text, QString::fromUtf8(s.heading));
+        EXPECT_EQ(xy(h.rect.topLeft()), xy(s.label));
+        EXPECT_EQ(xy(h.icon.topLeft()), xy(s.icon));
+        EXPECT_EQ(h.icon.size(), QSize(32, 32));
+    }
+    // Every section icon belongs to a heading: no stray icon on the page.
+    EXPECT_EQ(elementsOf(sheet, ElementKind::Picture, "section").size(),
+              qsizetype(expected.sections.size()));
+
+    const QStringList problems = fitProblems(sheet);
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace pagetest

@@ -17,18 +17,7 @@
 
 namespace {
 
-struct Section {
-    const char* heading;
-    QPoint icon;
-    QPoint label;
-};
-
-struct VerbPage {
-    const char* code;
-    const char* sheet;
-    QSize extent;
-    std::vector<Section> sections;
-};
+using VerbPage = pagetest::PageInventory;
 
 const std::vector<VerbPage>& verbPages() {
     static const std::vector<VerbPage> pages{
@@ -63,26 +52,13 @@ const std::vector<VerbPage>& verbPages() {
 class FormTensesChartPages : public ::testing::TestWithParam<VerbPage> {};
 
 TEST_P(FormTensesChartPages, SectionsExtentAndFitMatchTheInventory) {
-    const VerbPage& inventory = GetParam();
-    auto sheet = pagetest::loadPage(inventory.code);
+    auto sheet = pagetest::loadPage(GetParam().code);
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->objectName(), inventory.sheet);
-    EXPECT_EQ(sheet->extent(), inventory.extent);
-
-    const auto headings = pagetest::sectionHeadings(*sheet);
-    ASSERT_EQ(headings.size(), static_cast<int>(inventory.sections.size()));
-    for (int i = 0; i < headings.size(); ++i) {
-        const Section& want = inventory.sections[static_cast<size_t>(i)];
-        SCOPED_TRACE(want.heading);
-        EXPECT_EQ(headings[i].text, QString::fromUtf8(want.heading));
-        EXPECT_EQ(headings[i].rect.topLeft(), want.label);
-        EXPECT_EQ(headings[i].icon, QRect(want.icon, QSize(32, 32)));
-    }
-    EXPECT_EQ(pagetest::fitProblems(*sheet), QStringList());
+    pagetest::expectInventory(*sheet, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, FormTensesChartPages, ::testing::ValuesIn(verbPages()),
-                         [](const auto& info) { return std::string("Page") + info.param.code; });
+                         pagetest::pageTestName);
 
 // The element of a kind, look and first text standing exactly at a rect.
 bool hasElement(const Sheet& sheet, ElementKind kind, const QString& look, const QRect& rect,

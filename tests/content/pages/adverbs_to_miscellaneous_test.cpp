@@ -16,46 +16,34 @@
 
 namespace {
 
-struct Section {
-    const char* heading;
-    QPoint icon;
-    QPoint label;
-};
-
-struct PageInventory {
-    const char* code;
-    const char* sheet;
-    QSize extent;
-    bool framed;
-    std::vector<Section> sections;
-};
+using pagetest::PageInventory;
 
 const std::vector<PageInventory>& inventories() {
     static const std::vector<PageInventory> pages{
         {"60",
          "ScrollBox6",
          {331, 486},
-         true,
-         {{"DĚLENÍ", {5, 5}, {55, 15}}, {"STUPŇOVÁNÍ", {5, 255}, {55, 265}}}},
-        {"70", "ScrollBox7", {740, 1144}, true, {}},
+         {{"DĚLENÍ", {5, 5}, {55, 15}}, {"STUPŇOVÁNÍ", {5, 255}, {55, 265}}},
+         true},
+        {"70", "ScrollBox7", {740, 1144}, {}, true},
         {"80",
          "ScrollBox8",
          {511, 603},
-         true,
-         {{"SPOJKY PODŘADÍCÍ", {5, 10}, {55, 20}}, {"SPOJKY SOUŘADÍCÍ", {260, 10}, {305, 20}}}},
+         {{"SPOJKY PODŘADÍCÍ", {5, 10}, {55, 20}}, {"SPOJKY SOUŘADÍCÍ", {260, 10}, {305, 20}}},
+         true},
         {"90",
          "ScrollBox9",
          {496, 507},
-         true,
-         {{"VĚTY JEDNODUCHÉ", {5, 6}, {50, 16}}, {"SOUVĚTÍ", {5, 161}, {50, 171}}}},
+         {{"VĚTY JEDNODUCHÉ", {5, 6}, {50, 16}}, {"SOUVĚTÍ", {5, 161}, {50, 171}}},
+         true},
         {"100",
          "ScrollBox10",
          {181, 1102},
-         false,
          {{"DNY V TÝDNU", {5, 11}, {55, 21}},
           {"MĚSÍCE", {5, 156}, {50, 166}},
           {"ROČNÍ OBDOBÍ", {5, 371}, {50, 381}},
-          {"JMÉNA", {5, 476}, {50, 486}}}},
+          {"JMÉNA", {5, 476}, {50, 486}}},
+         false},
     };
     return pages;
 }
@@ -63,32 +51,13 @@ const std::vector<PageInventory>& inventories() {
 class AdverbToMiscellaneousPages : public ::testing::TestWithParam<PageInventory> {};
 
 TEST_P(AdverbToMiscellaneousPages, SectionsExtentFrameAndFitMatchTheInventory) {
-    const PageInventory& expected = GetParam();
-    auto sheet = pagetest::loadPage(expected.code);
+    auto sheet = pagetest::loadPage(GetParam().code);
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->objectName(), QString::fromLatin1(expected.sheet));
-    EXPECT_EQ(sheet->extent(), expected.extent);
-    EXPECT_EQ(sheet->declaredExtent(), expected.extent);
-    EXPECT_EQ(sheet->frameShape() != QFrame::NoFrame, expected.framed);
-
-    const QVector<pagetest::SectionHeading> headings = pagetest::sectionHeadings(*sheet);
-    ASSERT_EQ(headings.size(), qsizetype(expected.sections.size()));
-    for (std::size_t i = 0; i < expected.sections.size(); ++i) {
-        const Section& s = expected.sections[i];
-        SCOPED_TRACE(s.heading);
-        EXPECT_EQ(headings[qsizetype(i)].text, QString::fromUtf8(s.heading));
-        EXPECT_EQ(headings[qsizetype(i)].rect.topLeft(), s.label);
-        EXPECT_EQ(headings[qsizetype(i)].icon, QRect(s.icon, QSize(32, 32)));
-    }
-    EXPECT_EQ(pagetest::elementsOf(*sheet, ElementKind::Picture, "section").size(),
-              qsizetype(expected.sections.size()));
-
-    const QStringList problems = pagetest::fitProblems(*sheet);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    pagetest::expectInventory(*sheet, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, AdverbToMiscellaneousPages, ::testing::ValuesIn(inventories()),
-                         [](const auto& info) { return std::string("Page") + info.param.code; });
+                         pagetest::pageTestName);
 
 // One table column (or bar, cell or memo) as the inventory places it. `first`
 // is what its first row must begin with (the quoted caption), or null; `full`

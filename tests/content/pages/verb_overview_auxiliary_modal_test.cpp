@@ -15,18 +15,7 @@
 
 namespace {
 
-struct Section {
-    const char* heading;
-    QPoint icon;
-    QPoint label;
-};
-
-struct PageInventory {
-    const char* code;
-    const char* sheet;
-    QSize extent;
-    std::vector<Section> sections;
-};
+using pagetest::PageInventory;
 
 const std::vector<PageInventory>& inventories() {
     static const std::vector<PageInventory> pages{
@@ -65,31 +54,13 @@ const std::vector<PageInventory>& inventories() {
 class VerbPages : public ::testing::TestWithParam<PageInventory> {};
 
 TEST_P(VerbPages, SectionsExtentAndFitMatchTheInventory) {
-    const PageInventory& expected = GetParam();
-    auto sheet = pagetest::loadPage(expected.code);
+    auto sheet = pagetest::loadPage(GetParam().code);
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->objectName(), QString::fromLatin1(expected.sheet));
-    EXPECT_EQ(sheet->extent(), expected.extent);
-    EXPECT_EQ(sheet->declaredExtent(), expected.extent);
-
-    const QVector<pagetest::SectionHeading> headings = pagetest::sectionHeadings(*sheet);
-    ASSERT_EQ(headings.size(), qsizetype(expected.sections.size()));
-    for (std::size_t i = 0; i < expected.sections.size(); ++i) {
-        const Section& s = expected.sections[i];
-        SCOPED_TRACE(s.heading);
-        EXPECT_EQ(headings[qsizetype(i)].text, QString::fromUtf8(s.heading));
-        EXPECT_EQ(headings[qsizetype(i)].rect.topLeft(), s.label);
-        EXPECT_EQ(headings[qsizetype(i)].icon, QRect(s.icon, QSize(32, 32)));
-    }
-    EXPECT_EQ(pagetest::elementsOf(*sheet, ElementKind::Picture, "section").size(),
-              qsizetype(expected.sections.size()));
-
-    const QStringList problems = pagetest::fitProblems(*sheet);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    pagetest::expectInventory(*sheet, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, VerbPages, ::testing::ValuesIn(inventories()),
-                         [](const auto& info) { return std::string("Page") + info.param.code; });
+                         pagetest::pageTestName);
 
 // Rectangles of every table panel whose first row is the given text, sorted
 // top to bottom, then left to right.

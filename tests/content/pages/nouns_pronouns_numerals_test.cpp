@@ -14,18 +14,7 @@
 
 namespace {
 
-struct Section {
-    const char* heading;
-    QPoint icon;
-    QPoint label;
-};
-
-struct PageInventory {
-    const char* code;
-    const char* sheet;
-    QSize extent;
-    std::vector<Section> sections;
-};
+using pagetest::PageInventory;
 
 const std::vector<PageInventory>& inventories() {
     static const std::vector<PageInventory> pages{
@@ -60,45 +49,16 @@ const std::vector<PageInventory>& inventories() {
     return pages;
 }
 
-void PrintTo(const PageInventory& page, std::ostream* os) {
-    *os << "page " << page.code;
-}
-
-// Places compared as (x, y) pairs, so that a failure prints numbers.
-std::pair<int, int> xy(QPoint p) {
-    return {p.x(), p.y()};
-}
-
 class NounToNumeralPages : public ::testing::TestWithParam<PageInventory> {};
 
 TEST_P(NounToNumeralPages, SectionsExtentAndFitMatchTheInventory) {
-    const PageInventory& expected = GetParam();
-    auto sheet = pagetest::loadPage(expected.code);
+    auto sheet = pagetest::loadPage(GetParam().code);
     ASSERT_TRUE(sheet);
-    EXPECT_EQ(sheet->objectName(), QString::fromLatin1(expected.sheet));
-    EXPECT_EQ(sheet->extent(), expected.extent);
-    EXPECT_EQ(sheet->declaredExtent(), expected.extent);
-
-    const QVector<pagetest::SectionHeading> headings = pagetest::sectionHeadings(*sheet);
-    ASSERT_EQ(headings.size(), qsizetype(expected.sections.size()));
-    for (std::size_t i = 0; i < expected.sections.size(); ++i) {
-        const Section& s = expected.sections[i];
-        SCOPED_TRACE(s.heading);
-        EXPECT_EQ(headings[qsizetype(i)].text, QString::fromUtf8(s.heading));
-        EXPECT_EQ(xy(headings[qsizetype(i)].rect.topLeft()), xy(s.label));
-        EXPECT_EQ(xy(headings[qsizetype(i)].icon.topLeft()), xy(s.icon));
-        EXPECT_EQ(headings[qsizetype(i)].icon.size(), QSize(32, 32));
-    }
-    // Every section icon belongs to a heading: no stray icon on the page.
-    EXPECT_EQ(pagetest::elementsOf(*sheet, ElementKind::Picture, "section").size(),
-              qsizetype(expected.sections.size()));
-
-    const QStringList problems = pagetest::fitProblems(*sheet);
-    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    pagetest::expectInventory(*sheet, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, NounToNumeralPages, ::testing::ValuesIn(inventories()),
-                         [](const auto& info) { return std::string("Page") + info.param.code; });
+                         pagetest::pageTestName);
 
 // The irregular verbs page before the verb library fills it: the note, the
 // five header bars and five empty columns of three rows, whose frames merge.

@@ -1,5 +1,7 @@
 #include "HelpForm.h"
 
+#include "ProgramFont.h"
+
 #include <QFile>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,10 +23,8 @@ THelpForm::THelpForm(QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral(" Nápověda"));
-    // The help window uses the desktop's dialog font, mapped to the sans family.
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    setFont(font);
+    // The desktop's dialog font, mapped to the same sans family as the rest.
+    setFont(ProgramFont());
     setFixedSize(382, 333);
 
     auto* panel = new QFrame(this);

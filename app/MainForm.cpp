@@ -11,6 +11,7 @@
 #include "Notebook.h"
 #include "NotesPage.h"
 #include "PopupMenu.h"
+#include "ProgramFont.h"
 #include "PageTable.h"
 #include "SearchInstall.h"
 #include "Sheet.h"
@@ -78,7 +79,7 @@ TMainForm::TMainForm(const QString& notesPath, QWidget* parent)
     : QMainWindow(parent), m_notes(notesPath) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
-    setFont(arialPx(11));
+    setFont(ProgramFont());
     setMinimumSize(620, 480);
     resize(704, 493);
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,14 +1,9 @@
 // Brevanta: a reference of English grammar for Czech-speaking learners.
 #include "CommandLine.h"
-#include "HelpForm.h"
-#include "MainForm.h"
-#include "SignalCloser.h"
+#include "StartUp.h"
 #include "TolvexApi.h"
-#include "WindowIcon.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QIcon>
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
@@ -18,13 +13,7 @@ int main(int argc, char** argv) {
         return *exitCode;
 
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral("cz.brevanta.Brevanta"));
-    QApplication::setApplicationName(QStringLiteral("brevanta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
-    QApplication::setWindowIcon(BrevantaIcon());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    SetUpApplication();
 
     // The verb library is bound before the window exists: the window fills
     // the irregular verbs table from it while it is created.
@@ -33,13 +22,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    TMainForm mainForm;
-    THelpForm helpForm;
-    mainForm.setHelpForm(&helpForm);
-    CloseWindowOnTerminationSignals(&mainForm);
-    // The end of the desktop session closes the window the normal way.
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
-                     [&mainForm] { mainForm.close(); });
-    mainForm.showMaximized();
+    ProgramWindows windows(app);
+    windows.mainForm.showMaximized();
     return app.exec();
 }

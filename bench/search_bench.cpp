@@ -11,6 +11,8 @@
 #include "TolvexWrappers.h"
 #include "VerbLookup.h"
 
+#include "ProgramFont.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QListWidget>
@@ -122,9 +124,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(ProgramFont());
     if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
         fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

@@ -12,6 +12,8 @@
 #include "PageLibrary.h"
 #include "Sheet.h"
 
+#include "ProgramFont.h"
+
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -102,9 +104,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(ProgramFont());
 
     QStringList args = QApplication::arguments().mid(1);
     QString folder;

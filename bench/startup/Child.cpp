@@ -3,13 +3,12 @@
 #include "Clock.h"
 
 #include "ConjugationPage.h"
-#include "HelpForm.h"
 #include "MainForm.h"
 #include "Notebook.h"
 #include "Sheet.h"
-#include "SignalCloser.h"
+#include "ProgramFont.h"
+#include "StartUp.h"
 #include "TolvexApi.h"
-#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -106,14 +105,11 @@ void CopySmaps() {
 }
 
 // The application object as the program sets it up.
-void SetUpApplication(bool programIcon) {
+// The bare windows take the program's names and font, not its icon.
+void SetUpBareApplication() {
     QApplication::setApplicationName(QStringLiteral("brevanta"));
     QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
-    if (programIcon)
-        QApplication::setWindowIcon(BrevantaIcon());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(ProgramFont());
 }
 
 // The offscreen platform says once that it has no use for a window's size
@@ -126,7 +122,7 @@ void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const
 }
 
 int RunBareWindow(QApplication& app, bool withText) {
-    SetUpApplication(false);
+    SetUpBareApplication();
     QMainWindow window;
     window.setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
     QWidget* painted = &window;
@@ -205,20 +201,15 @@ private:
 
 // main() of the program, step by step, with the probe added before the show.
 int RunMainForm(QApplication& app, bool firstPaintOnly) {
-    SetUpApplication(true);
+    SetUpApplication();
     if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    TMainForm mainForm;
-    THelpForm helpForm;
-    mainForm.setHelpForm(&helpForm);
-    CloseWindowOnTerminationSignals(&mainForm);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
-                     [&mainForm] { mainForm.close(); });
-    FormSequence sequence(mainForm, firstPaintOnly);
+    ProgramWindows windows(app);
+    FormSequence sequence(windows.mainForm, firstPaintOnly);
     sequence.start();
-    mainForm.showMaximized();
+    windows.mainForm.showMaximized();
     return app.exec();
 }
 

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "ProgramFont.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPixmap>
@@ -86,9 +88,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(ProgramFont());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,8 @@
 // that measured text matches what users see.
 #include <gtest/gtest.h>
 
+#include "ProgramFont.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -12,9 +14,7 @@ int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(11);
-    QApplication::setFont(font);
+    QApplication::setFont(ProgramFont());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,22 @@
+#include "StartUp.h"
+
+#include "ProgramFont.h"
+#include "SignalCloser.h"
+#include "WindowIcon.h"
+
+#include <QApplication>
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("brevanta"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("cz.brevanta.Brevanta"));
+    QApplication::setWindowIcon(BrevantaIcon());
+    QApplication::setFont(ProgramFont());
+}
+
+ProgramWindows::ProgramWindows(QApplication& app) {
+    mainForm.setHelpForm(&helpForm);
+    CloseWindowOnTerminationSignals(&mainForm);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
+                     [this] { mainForm.close(); });
+}

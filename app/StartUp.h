@@ -1,0 +1,21 @@
+#pragma once
+// What main() does before the event loop, shared with the start-up benchmark
+// so that both build the program's windows the same way.
+
+#include "HelpForm.h"
+#include "MainForm.h"
+
+class QApplication;
+
+// Names, desktop file name, window icon and default font of the application.
+void SetUpApplication();
+
+// The main window and the hidden help window, wired as the program runs them:
+// termination signals and the end of the desktop session close the main
+// window the normal way, so the notes are saved.
+struct ProgramWindows {
+    explicit ProgramWindows(QApplication& app);
+
+    TMainForm mainForm;
+    THelpForm helpForm;
+};

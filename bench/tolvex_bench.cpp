@@ -17,15 +17,16 @@ namespace {
 
 // Regular, irregular, derived, phrasal and spelling-rule verbs in turn, so
 // that every conjugation starts from a verb the library has not just seen.
+// Allocated strings, as the page's input field and standard input give them.
 const QStringList& Verbs() {
-    static const QStringList verbs = {
-        QStringLiteral("take"),       QStringLiteral("play"),     QStringLiteral("understand"),
-        QStringLiteral("study"),      QStringLiteral("travel"),   QStringLiteral("give up"),
-        QStringLiteral("stop"),       QStringLiteral("go"),       QStringLiteral("misunderstand"),
-        QStringLiteral("panic"),      QStringLiteral("be"),       QStringLiteral("visit"),
-        QStringLiteral("write"),      QStringLiteral("Withdraw"), QStringLiteral("agree"),
-        QStringLiteral("look after"),
-    };
+    static const QStringList verbs = [] {
+        QStringList list;
+        for (const char* verb :
+             {"take", "play", "understand", "study", "travel", "give up", "stop", "go",
+              "misunderstand", "panic", "be", "visit", "write", "Withdraw", "agree", "look after"})
+            list.append(QString::fromUtf8(verb));
+        return list;
+    }();
     return verbs;
 }
 

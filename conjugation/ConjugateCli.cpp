@@ -67,14 +67,19 @@ constexpr std::array<const char*, 5> kIrregularTsvHeader = {"infinitive", "past"
                                                             "present_participle", "czech"};
 
 // A tab or line break inside a value would break the TSV columns.
+bool IsBreak(QChar c) {
+    return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+bool HasBreaks(QStringView s) {
+    return std::any_of(s.begin(), s.end(), IsBreak);
+}
+
 QString Cell(const QString& s) {
-    const auto breaks = [](QChar c) {
-        return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
-    };
-    if (std::none_of(s.begin(), s.end(), breaks))
+    if (!HasBreaks(s))
         return s;
     QString t = s;
-    std::replace_if(t.begin(), t.end(), breaks, QLatin1Char(' '));
+    std::replace_if(t.begin(), t.end(), IsBreak, QLatin1Char(' '));
     return t;
 }
 
@@ -132,31 +137,31 @@ void AppendTsvLine(QString& out, const QString& verb, const Conjugation& c) {
         QStringLiteral("8"), QStringLiteral("9")};
     const QString verbClass =
         c.verbClass >= 0 && c.verbClass <= 9 ? kDigits[c.verbClass] : QString::number(c.verbClass);
-    std::array<const QString*, 32> fields = {&verb, &verbClass, &c.classText, &c.prefix, &c.stem};
+    std::array<QStringView, 32> fields = {verb, verbClass, c.classText, c.prefix, c.stem};
     std::size_t n = 5;
     for (const int edit : kBasicEdits)
-        fields[n++] = &c.edits[edit];
+        fields[n++] = c.edit(edit);
     for (const TenseField& f : kTenseFields)
-        fields[n++] = &c.edits[f.edit];
+        fields[n++] = c.edit(f.edit);
 
     // The library adds only letters, blanks and "/" to what was typed, so a
     // verb without tabs and line breaks gives fields without them.
-    if (!Cell(verb).isSharedWith(verb)) {
+    if (HasBreaks(verb)) {
         for (std::size_t i = 0; i < fields.size(); ++i) {
-            out += Cell(*fields[i]);
+            out += Cell(fields[i].toString());
             out += i + 1 < fields.size() ? QLatin1Char('\t') : QLatin1Char('\n');
         }
         return;
     }
     qsizetype size = qsizetype(fields.size()); // the tabs and the line end
-    for (const QString* f : fields)
-        size += f->size();
+    for (QStringView f : fields)
+        size += f.size();
     // One growth of the output per line, then plain copies.
     const qsizetype at = out.size();
     out.resize(at + size);
     QChar* d = out.data() + at;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        d = std::copy(fields[i]->begin(), fields[i]->end(), d);
+        d = std::copy(fields[i].begin(), fields[i].end(), d);
         *d++ = i + 1 < fields.size() ? QLatin1Char('\t') : QLatin1Char('\n');
     }
 }
@@ -179,7 +184,7 @@ QString ReadableBlock(const QString& verb, const Conjugation& c) {
             out += QString::fromUtf16(l.label) + QLatin1Char('\n');
         else
             out += QStringLiteral("  ") + QString::fromUtf16(l.label) + QStringLiteral(": ") +
-                   c.edits[l.edit] + QLatin1Char('\n');
+                   c.editText(l.edit) + QLatin1Char('\n');
     }
     return out;
 }

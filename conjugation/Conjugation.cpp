@@ -46,15 +46,54 @@ private:
     QChar* at_;
 };
 
-QString Concat(std::initializer_list<QStringView> pieces) {
-    qsizetype size = 0;
-    for (QStringView p : pieces)
-        size += p.size();
-    Writer out(size);
-    for (QStringView p : pieces)
-        out.Put(p);
-    return out.Take();
-}
+// Writes the fields of a conjugation one after another into its one text
+// and notes where each field lies. The text is made at an expected size and
+// doubled in the rare case that is not enough.
+class FieldWriter {
+public:
+    FieldWriter(Conjugation& c, qsizetype expectedSize) : c_(c) {
+        c_.fields = QString(expectedSize, Qt::Uninitialized);
+        at_ = c_.fields.data();
+        end_ = at_ + expectedSize;
+    }
+    // Cuts the text to what was written.
+    void Finish() { c_.fields.truncate(Used()); }
+
+    void Begin(int edit) {
+        edit_ = edit;
+        start_ = Used();
+    }
+    void Put(QStringView piece) {
+        if (piece.size() > end_ - at_)
+            Grow(piece.size());
+        at_ = std::copy(piece.begin(), piece.end(), at_);
+    }
+    void End() { c_.spans[edit_] = {start_, Used() - start_}; }
+
+    void Field(int edit, std::initializer_list<QStringView> pieces) {
+        Begin(edit);
+        for (QStringView p : pieces)
+            Put(p);
+        End();
+    }
+
+private:
+    qsizetype Used() const { return at_ - c_.fields.constData(); }
+
+    void Grow(qsizetype needed) {
+        const qsizetype used = Used();
+        const qsizetype size = std::max(2 * c_.fields.size(), used + needed);
+        c_.fields.resize(size);
+        at_ = c_.fields.data() + used;
+        end_ = c_.fields.data() + size;
+    }
+
+    Conjugation& c_;
+    QChar* at_ = nullptr;
+    QChar* end_ = nullptr;
+    int edit_ = 0;
+    qsizetype start_ = 0;
+};
 
 qsizetype JoinedSize(const QString& prefix, const QString& form, const QString& alternative) {
     return IsRealAlternative(form, alternative)
@@ -64,8 +103,8 @@ qsizetype JoinedSize(const QString& prefix, const QString& form, const QString& 
 
 // The joining rule itself: Prefix + Form, then "/" + Prefix + Alternative for
 // a real alternative.
-void PutJoined(Writer& out, const QString& prefix, const QString& form,
-               const QString& alternative) {
+template <typename Out>
+void PutJoined(Out& out, const QString& prefix, const QString& form, const QString& alternative) {
     out.Put(prefix);
     out.Put(form);
     if (!IsRealAlternative(form, alternative))
@@ -73,6 +112,33 @@ void PutJoined(Writer& out, const QString& prefix, const QString& form,
     out.Put(kSlash);
     out.Put(prefix);
     out.Put(alternative);
+}
+
+bool HasAuxiliary(int code) {
+    return code != 110 && code != 130;
+}
+
+template <typename Out>
+void PutTenseField(Out& out, int code, const QString& auxiliary, const QString& prefix,
+                   const QString& form, const QString& alternative) {
+    if (HasAuxiliary(code)) {
+        out.Put(auxiliary);
+        out.Put(kBlank);
+    }
+    PutJoined(out, prefix, form, alternative);
+}
+
+// JoinForms into a string that keeps its memory from one conjugation to the next.
+struct Appender {
+    QString& text;
+    void Put(QStringView piece) { text.append(piece); }
+};
+
+void JoinInto(QString& out, const QString& prefix, const QString& form,
+              const QString& alternative) {
+    out.resize(0);
+    Appender a{out};
+    PutJoined(a, prefix, form, alternative);
 }
 
 } // namespace
@@ -87,50 +153,43 @@ QString JoinForms(const QString& prefix, const QString& form, const QString& alt
 
 QString TenseFieldText(int code, const QString& auxiliary, const QString& prefix,
                        const QString& form, const QString& alternative) {
-    const bool withAuxiliary = code != 110 && code != 130;
     const qsizetype joined = JoinedSize(prefix, form, alternative);
-    Writer out(withAuxiliary ? auxiliary.size() + kBlank.size() + joined : joined);
-    if (withAuxiliary) {
-        out.Put(auxiliary);
-        out.Put(kBlank);
-    }
-    PutJoined(out, prefix, form, alternative);
+    Writer out(HasAuxiliary(code) ? auxiliary.size() + kBlank.size() + joined : joined);
+    PutTenseField(out, code, auxiliary, prefix, form, alternative);
     return out.Take();
 }
 
 Conjugation Conjugate(const QString& typedVerb) {
-    // Answers that only pass through on their way into a field are read into
-    // the same strings every time, sparing an allocation per answer; like the
-    // wrappers beneath it, this is for one thread only.
+    // The library's answers are read into the same strings every time, sparing
+    // an allocation per answer; like the wrappers beneath it, this is for one
+    // thread only.
     static struct {
-        QString form, alternative, first, second, auxiliary, tenseForm, tenseAlternative;
+        QString form, alternative, past, participle, presentParticiple, first, second, auxiliary,
+            tenseForm, tenseAlternative;
     } scratch;
-    auto& [form, alternative, first, second, auxiliary, tenseForm, tenseAlternative] = scratch;
+    auto& [form, alternative, past, participle, presentParticiple, first, second, auxiliary,
+           tenseForm, tenseAlternative] = scratch;
 
     Conjugation c;
     QString verb = typedVerb;
-    QString prefix;
-    QString stem;
-    c.verbClass = Tolvex::ClassifyVerb(verb, prefix, stem);
+    c.verbClass = Tolvex::ClassifyVerb(verb, c.prefix, c.stem);
     if (c.verbClass <= 0) {
-        prefix.clear();
-        stem = verb;
+        c.prefix.clear();
+        c.stem = verb;
     }
     c.classTextSet = c.verbClass >= 0 && c.verbClass <= 2;
     if (c.classTextSet)
         c.classText = ClassText(c.verbClass);
-    c.prefix = prefix;
-    c.stem = stem;
+    const QString& prefix = c.prefix;
 
     const bool irregular = c.verbClass > 0;
-    QString past, participle, presentParticiple;
     if (irregular) {
         if (c.verbClass == 2)
-            verb = stem;
+            verb = c.stem;
         Tolvex::GetIrregularPast(verb, form, alternative);
-        past = JoinForms(prefix, form, alternative);
+        JoinInto(past, prefix, form, alternative);
         Tolvex::GetIrregularPastParticiple(verb, form, alternative);
-        participle = JoinForms(prefix, form, alternative);
+        JoinInto(participle, prefix, form, alternative);
         Tolvex::GetIrregularPresentParticiple(verb, presentParticiple);
     } else {
         Tolvex::GetRegularPast(verb, past);
@@ -139,25 +198,29 @@ Conjugation Conjugate(const QString& typedVerb) {
     }
     Tolvex::GetPresentForms(verb, first, second);
 
-    auto& e = c.edits;
-    e[4] = prefix.isEmpty() ? presentParticiple : Concat({prefix, presentParticiple});
-    e[3] = participle;
-    e[6] = Concat({kHaving, participle});
-    e[2] = past;
-    e[5] = Concat({prefix, first, kSlash, prefix, second});
-    e[7] = Concat({kWill, prefix, verb});
-    e[8] = Concat({kHaveHas, participle});
-    e[9] = prefix.isEmpty() ? verb : Concat({prefix, verb});
+    // Room for the usual fields: about two verbs' length and a few words each.
+    FieldWriter out(c, (kLastResultEdit - 1) * (2 * (prefix.size() + verb.size()) + 16));
+    out.Field(4, {prefix, presentParticiple});
+    out.Field(3, {participle});
+    out.Field(6, {kHaving, participle});
+    out.Field(2, {past});
+    out.Field(5, {prefix, first, kSlash, prefix, second});
+    out.Field(7, {kWill, prefix, verb});
+    out.Field(8, {kHaveHas, participle});
+    out.Field(9, {prefix, verb});
 
     // The tense table: a regular verb has no prefix to put in front.
-    const QString tablePrefix = irregular ? prefix : QString();
+    const QString none;
+    const QString& tablePrefix = irregular ? prefix : none;
     for (const TenseField& field : kTenseFields) {
         if (irregular)
             Tolvex::GetIrregularTense(verb, field.code, auxiliary, tenseForm, tenseAlternative);
         else
             Tolvex::GetRegularTense(verb, field.code, auxiliary, tenseForm, tenseAlternative);
-        e[field.edit] =
-            TenseFieldText(field.code, auxiliary, tablePrefix, tenseForm, tenseAlternative);
+        out.Begin(field.edit);
+        PutTenseField(out, field.code, auxiliary, tablePrefix, tenseForm, tenseAlternative);
+        out.End();
     }
+    out.Finish();
     return c;
 }

@@ -37,7 +37,22 @@ struct Conjugation {
     QString classText;
     QString prefix;
     QString stem;
-    std::array<QString, kLastResultEdit + 1> edits; // index = Edit number, 2..28 used
+
+    // The text of result field EditN (2..28).
+    QStringView edit(int number) const {
+        return QStringView(fields).mid(spans[number].at, spans[number].size);
+    }
+    QString editText(int number) const { return edit(number).toString(); }
+
+    // All 27 result texts, one after another in the order they are composed,
+    // so that a conjugation costs one allocation for its fields rather than
+    // one per field; spans say where each field lies.
+    struct Span {
+        qsizetype at = 0;
+        qsizetype size = 0;
+    };
+    QString fields;
+    std::array<Span, kLastResultEdit + 1> spans{}; // index = Edit number, 2..28 used
 };
 
 // The text of a verb class, empty for a class outside 0..2.

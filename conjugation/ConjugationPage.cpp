@@ -142,7 +142,7 @@ void ConjugationPage::TenseButtonClick() {
     sheet_->setLabelCaption(QLatin1String(L::kPrefixLabel), result.prefix);
     sheet_->setLabelCaption(QLatin1String(L::kStemLabel), result.stem);
     for (int number : kFieldOrder)
-        edits_[number]->setText(result.edits[number]);
+        edits_[number]->setText(result.editText(number));
 }
 
 void ConjugationPage::ClearResultLabels() {

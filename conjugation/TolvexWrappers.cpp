@@ -3,8 +3,6 @@
 #include "TolvexApi.h"
 #include "Windows1250.h"
 
-#include <cstring>
-
 namespace Tolvex {
 
 namespace {
@@ -12,18 +10,31 @@ namespace {
 char g_request[kRequestSize];
 const char* g_result[3];
 
+// The verb whose text is in the request buffer. A conjugation asks about the
+// same verb two dozen times. While this copy shares the caller's allocated
+// string, no one can have changed that text in place (writing to a shared
+// string detaches it first), so it need not be encoded again.
+QString g_requested;
+
+bool SameAsRequested(const QString& verb) {
+    return verb.isSharedWith(g_requested) && verb.constData() == g_requested.constData() &&
+           verb.size() == g_requested.size();
+}
+
 const char* Request(const QString& verb) {
+    g_result[0] = g_result[1] = g_result[2] = nullptr;
+    if (SameAsRequested(verb))
+        return g_request;
     const qsizetype n = Windows1250::encodeInto(verb, g_request, kRequestSize - 1);
     g_request[n] = '\0';
-    g_result[0] = g_result[1] = g_result[2] = nullptr;
+    g_requested = verb;
     return g_request;
 }
 
 // Copies a returned text at once into the caller's string (reusing its
 // memory); a null pointer reads as an empty text.
 void Copy(const char* text, QString& out) {
-    Windows1250::decodeInto(
-        text ? QByteArrayView(text, qsizetype(std::strlen(text))) : QByteArrayView(), out);
+    Windows1250::decodeTextInto(text, out);
 }
 
 } // namespace

@@ -83,11 +83,43 @@ qsizetype encodeInto(QStringView s, char* out, qsizetype capacity) {
 void decodeInto(QByteArrayView b, QString& out) {
     if (b.isEmpty() && out.isEmpty())
         return; // the most frequent answer: nothing, and nothing to undo
-    out.resize(b.size());
+    // Successive answers often have the same length; resizing is a call.
+    if (out.size() != b.size() || !out.isDetached())
+        out.resize(b.size());
     auto* d = reinterpret_cast<char16_t*>(out.data());
     const auto* p = reinterpret_cast<const unsigned char*>(b.data());
-    for (qsizetype i = 0, n = b.size(); i < n; ++i)
+    const qsizetype n = b.size();
+    // Letters of plain English are ASCII, the same in both: widened as they are.
+    qsizetype i = 0;
+    while (i < n && p[i] < 0x80) {
+        d[i] = p[i];
+        ++i;
+    }
+    for (; i < n; ++i)
         d[i] = kDecodeTable[p[i]];
+}
+
+void decodeTextInto(const char* text, QString& out) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text ? text : "");
+    // A text that fits the string's memory is measured while it is decoded
+    // straight into that memory (resize keeps what lies within the capacity
+    // and leaves it as written); this spares a separate pass for the length.
+    if (out.isDetached()) {
+        const qsizetype room = out.capacity();
+        auto* d = reinterpret_cast<char16_t*>(out.data());
+        qsizetype n = 0;
+        while (n < room && p[n] != 0) {
+            d[n] = kDecodeTable[p[n]];
+            ++n;
+        }
+        // p[n] is readable: p[0] .. p[n - 1] were not the terminator.
+        if (p[n] == 0) {
+            if (n != out.size())
+                out.resize(n);
+            return;
+        }
+    }
+    decodeInto(QByteArrayView(reinterpret_cast<const char*>(p)), out);
 }
 
 QString decode(QByteArrayView b) {

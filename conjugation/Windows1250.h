@@ -21,5 +21,7 @@ qsizetype encodeInto(QStringView s, char* out, qsizetype capacity);
 
 // Decodes into an existing string, reusing its memory when it is not shared.
 void decodeInto(QByteArrayView b, QString& out);
+// The same for a terminated text; a null pointer gives an empty text.
+void decodeTextInto(const char* text, QString& out);
 
 } // namespace Windows1250

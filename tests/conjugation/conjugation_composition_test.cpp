@@ -3,6 +3,7 @@
 #include "Conjugation.h"
 #include "FakeTolvex.h"
 #include "TolvexWrappers.h"
+#include "Windows1250.h"
 
 #include <gtest/gtest.h>
 
@@ -92,18 +93,18 @@ TEST(Conjugate, RegularVerbAsksOnlyTheRegularOperations) {
     EXPECT_EQ(c.classText, QStringLiteral("Pravidelné"));
     EXPECT_EQ(c.prefix, QString());
     EXPECT_EQ(c.stem, QStringLiteral("play"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("played"));
-    EXPECT_EQ(c.edits[3], QStringLiteral("played"));
-    EXPECT_EQ(c.edits[4], QStringLiteral("playing"));
-    EXPECT_EQ(c.edits[5], QStringLiteral("play/plays"));
-    EXPECT_EQ(c.edits[6], QStringLiteral("having played"));
-    EXPECT_EQ(c.edits[7], QStringLiteral("will play"));
-    EXPECT_EQ(c.edits[8], QStringLiteral("have/has played"));
-    EXPECT_EQ(c.edits[9], QStringLiteral("play"));
-    EXPECT_EQ(c.edits[17], QStringLiteral("played"));
-    EXPECT_EQ(c.edits[18], QStringLiteral("was/were playing"));
-    EXPECT_EQ(c.edits[10], QStringLiteral("play/plays"));
-    EXPECT_EQ(c.edits[24], QStringLiteral("will play"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("played"));
+    EXPECT_EQ(c.editText(3), QStringLiteral("played"));
+    EXPECT_EQ(c.editText(4), QStringLiteral("playing"));
+    EXPECT_EQ(c.editText(5), QStringLiteral("play/plays"));
+    EXPECT_EQ(c.editText(6), QStringLiteral("having played"));
+    EXPECT_EQ(c.editText(7), QStringLiteral("will play"));
+    EXPECT_EQ(c.editText(8), QStringLiteral("have/has played"));
+    EXPECT_EQ(c.editText(9), QStringLiteral("play"));
+    EXPECT_EQ(c.editText(17), QStringLiteral("played"));
+    EXPECT_EQ(c.editText(18), QStringLiteral("was/were playing"));
+    EXPECT_EQ(c.editText(10), QStringLiteral("play/plays"));
+    EXPECT_EQ(c.editText(24), QStringLiteral("will play"));
 }
 
 TEST(Conjugate, DerivedVerbAsksForTheStemAndPutsThePrefixEverywhere) {
@@ -132,18 +133,18 @@ TEST(Conjugate, DerivedVerbAsksForTheStemAndPutsThePrefixEverywhere) {
     EXPECT_EQ(c.classText, QStringLiteral("Nepravidelné odvozené"));
     EXPECT_EQ(c.prefix, QStringLiteral("under"));
     EXPECT_EQ(c.stem, QStringLiteral("stand"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("understood"));
-    EXPECT_EQ(c.edits[3], QStringLiteral("understood")); // alternative equal to form: once
-    EXPECT_EQ(c.edits[4], QStringLiteral("understanding"));
-    EXPECT_EQ(c.edits[5], QStringLiteral("understand/understands"));
-    EXPECT_EQ(c.edits[6], QStringLiteral("having understood"));
-    EXPECT_EQ(c.edits[7], QStringLiteral("will understand"));
-    EXPECT_EQ(c.edits[8], QStringLiteral("have/has understood"));
-    EXPECT_EQ(c.edits[9], QStringLiteral("understand"));
-    EXPECT_EQ(c.edits[17], QStringLiteral("understood"));
-    EXPECT_EQ(c.edits[19], QStringLiteral("was/were understood"));
-    EXPECT_EQ(c.edits[10], QStringLiteral("understand/understands"));
-    EXPECT_EQ(c.edits[28], QStringLiteral("will have been understanding/understandin"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("understood"));
+    EXPECT_EQ(c.editText(3), QStringLiteral("understood")); // alternative equal to form: once
+    EXPECT_EQ(c.editText(4), QStringLiteral("understanding"));
+    EXPECT_EQ(c.editText(5), QStringLiteral("understand/understands"));
+    EXPECT_EQ(c.editText(6), QStringLiteral("having understood"));
+    EXPECT_EQ(c.editText(7), QStringLiteral("will understand"));
+    EXPECT_EQ(c.editText(8), QStringLiteral("have/has understood"));
+    EXPECT_EQ(c.editText(9), QStringLiteral("understand"));
+    EXPECT_EQ(c.editText(17), QStringLiteral("understood"));
+    EXPECT_EQ(c.editText(19), QStringLiteral("was/were understood"));
+    EXPECT_EQ(c.editText(10), QStringLiteral("understand/understands"));
+    EXPECT_EQ(c.editText(28), QStringLiteral("will have been understanding/understandin"));
 }
 
 TEST(Conjugate, HavingAppearsOnceBeforeAParticipleWithAlternative) {
@@ -153,9 +154,9 @@ TEST(Conjugate, HavingAppearsOnceBeforeAParticipleWithAlternative) {
     fake.stem = "learn";
     fake.answers["GetIrregularPastParticiple"] = {"learnt", "learned"};
     const Conjugation c = Conjugate(QStringLiteral("relearn"));
-    EXPECT_EQ(c.edits[3], QStringLiteral("relearnt/relearned"));
-    EXPECT_EQ(c.edits[6], QStringLiteral("having relearnt/relearned"));
-    EXPECT_EQ(c.edits[8], QStringLiteral("have/has relearnt/relearned"));
+    EXPECT_EQ(c.editText(3), QStringLiteral("relearnt/relearned"));
+    EXPECT_EQ(c.editText(6), QStringLiteral("having relearnt/relearned"));
+    EXPECT_EQ(c.editText(8), QStringLiteral("have/has relearnt/relearned"));
 }
 
 TEST(Conjugate, BlankRulesOfTheTenseFields) {
@@ -168,19 +169,19 @@ TEST(Conjugate, BlankRulesOfTheTenseFields) {
     fake.tenses[111] = {"", "going", ""}; // empty auxiliary: the field begins with a blank
     // 112 answers nothing at all (null pointers)
     const Conjugation c = Conjugate(QStringLiteral("go"));
-    EXPECT_EQ(c.edits[17], QStringLiteral("went"));
-    EXPECT_EQ(c.edits[10], QStringLiteral("go/goes"));
-    EXPECT_EQ(c.edits[18], QStringLiteral(" going"));
-    EXPECT_EQ(c.edits[19], QStringLiteral(" "));
+    EXPECT_EQ(c.editText(17), QStringLiteral("went"));
+    EXPECT_EQ(c.editText(10), QStringLiteral("go/goes"));
+    EXPECT_EQ(c.editText(18), QStringLiteral(" going"));
+    EXPECT_EQ(c.editText(19), QStringLiteral(" "));
 }
 
 TEST(Conjugate, PresentAlwaysHasASlash) {
     FakeTolvex fake;
     fake.verbClass = 1;
     fake.answers["GetPresentForms"] = {"must", ""};
-    EXPECT_EQ(Conjugate(QStringLiteral("must")).edits[5], QStringLiteral("must/"));
+    EXPECT_EQ(Conjugate(QStringLiteral("must")).editText(5), QStringLiteral("must/"));
     fake.answers["GetPresentForms"] = {nullptr, nullptr};
-    EXPECT_EQ(Conjugate(QStringLiteral("x")).edits[5], QStringLiteral("/"));
+    EXPECT_EQ(Conjugate(QStringLiteral("x")).editText(5), QStringLiteral("/"));
 }
 
 TEST(Conjugate, ClassAboveTwoTakesTheIrregularPathWithoutTheStem) {
@@ -197,8 +198,8 @@ TEST(Conjugate, ClassAboveTwoTakesTheIrregularPathWithoutTheStem) {
         EXPECT_EQ(call.verb, "typed") << call.operation;
     EXPECT_EQ(fake.calls[1].operation, "GetIrregularPast");
     EXPECT_EQ(fake.calls.back().operation, "GetIrregularTense");
-    EXPECT_EQ(c.edits[2], QStringLiteral("pran"));
-    EXPECT_EQ(c.edits[9], QStringLiteral("ptyped"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("pran"));
+    EXPECT_EQ(c.editText(9), QStringLiteral("ptyped"));
 }
 
 TEST(Conjugate, NegativeClassTakesTheRegularPathWithoutPrefix) {
@@ -211,7 +212,7 @@ TEST(Conjugate, NegativeClassTakesTheRegularPathWithoutPrefix) {
     EXPECT_EQ(c.prefix, QString());
     EXPECT_EQ(c.stem, QStringLiteral("typed"));
     EXPECT_EQ(fake.calls[1].operation, "GetRegularPast");
-    EXPECT_EQ(c.edits[7], QStringLiteral("will typed"));
+    EXPECT_EQ(c.editText(7), QStringLiteral("will typed"));
 }
 
 TEST(Conjugate, TakesTheVerbExactlyAsTyped) {
@@ -241,7 +242,7 @@ TEST(Wrappers, CutAVerbLongerThan255CharactersBeforeTheCall) {
     EXPECT_EQ(fake.calls.back().verb, std::string(200, '?') + std::string(55, 'c'));
     // The conjugation still shows the verb as typed.
     const Conjugation c = Conjugate(QString(300, QLatin1Char('a')));
-    EXPECT_EQ(c.edits[9].size(), 300);
+    EXPECT_EQ(c.editText(9).size(), 300);
 }
 
 TEST(Wrappers, ShareOneRequestBufferAndThreeResultPointers) {
@@ -274,6 +275,88 @@ TEST(Wrappers, ReadNullAsEmptyAndDecodeWindows1250) {
     Tolvex::ClassifyVerb(QStringLiteral("x"), prefix, stem);
     EXPECT_TRUE(prefix.isEmpty());
     EXPECT_TRUE(stem.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The result strings are reused from answer to answer: each answer must
+// replace exactly what the string held before, whatever their lengths, and a
+// copy the caller kept must not change.
+TEST(Wrappers, EachAnswerReplacesWhatTheReusedStringHeld) {
+    const std::string longAnswer(300, 'w');
+    struct Step {
+        const char* answer;
+        bool keepCopy; // the caller holds a copy of the string's previous text
+    };
+    const Step steps[] = {
+        {"walked", false}, {"ran", false},   {"ran", false},        {"stopped", false},
+        {"", false},       {"ab", false},    {"\xe8\xedst", false}, {longAnswer.c_str(), false},
+        {"x", false},      {nullptr, false}, {"was", false},        {"were", true},
+        {"be", true},      {"", true},       {"been", false},       {nullptr, true},
+    };
+    FakeTolvex fake;
+    QString form;
+    for (const Step& step : steps) {
+        const QString before = form;
+        QString kept;
+        if (step.keepCopy)
+            kept = form;
+        else
+            form.detach();
+        fake.answers["GetRegularPast"] = {step.answer};
+        Tolvex::GetRegularPast(QStringLiteral("v"), form);
+        const QString expected =
+            step.answer ? Windows1250::decode(QByteArrayView(step.answer)) : QString();
+        EXPECT_EQ(form, expected) << (step.answer ? step.answer : "(null)");
+        if (step.keepCopy) {
+            EXPECT_EQ(kept, before);
+        }
+    }
+}
+
+TEST(Wrappers, AVerbChangedBetweenCallsIsAskedAsItIsNow) {
+    FakeTolvex fake;
+    QString verb = QString::fromUtf8("go");
+    QString form;
+    Tolvex::GetRegularPast(verb, form);
+    Tolvex::GetRegularPast(verb, form);
+    verb[0] = QLatin1Char('d');
+    Tolvex::GetRegularPast(verb, form);
+    verb.append(QStringLiteral(" up"));
+    Tolvex::GetRegularPast(verb, form);
+    verb = QString::fromUtf8("žít");
+    Tolvex::GetRegularPast(verb, form);
+    Tolvex::GetRegularPast(QString(), form);
+    std::vector<std::string> asked;
+    for (const auto& call : fake.calls)
+        asked.push_back(call.verb);
+    EXPECT_EQ(asked, (std::vector<std::string>{"go", "go", "do", "do up", "\x9e\xedt", ""}));
+}
+
+// Answers far longer than the verb overflow the first guess of the fields'
+// size; every field must still come out whole.
+TEST(Conjugate, AnswersLongerThanExpectedKeepEveryField) {
+    const std::string longForm(400, 'f');
+    FakeTolvex fake;
+    fake.verbClass = 1;
+    fake.prefix = "";
+    fake.stem = "go";
+    fake.answers["GetIrregularPast"] = {longForm.c_str(), "went"};
+    fake.answers["GetIrregularPastParticiple"] = {longForm.c_str(), ""};
+    fake.answers["GetIrregularPresentParticiple"] = {"going"};
+    fake.answers["GetPresentForms"] = {"go", "goes"};
+    for (const TenseField& f : kTenseFields)
+        fake.tenses[f.code] = {"had been", longForm.c_str(), "alt"};
+    const Conjugation c = Conjugate(QStringLiteral("go"));
+    const QString form = QString::fromStdString(longForm);
+    EXPECT_EQ(c.editText(2), form + QStringLiteral("/went"));
+    EXPECT_EQ(c.editText(6), QStringLiteral("having ") + form);
+    EXPECT_EQ(c.editText(4), QStringLiteral("going"));
+    EXPECT_EQ(c.editText(17), form + QStringLiteral("/alt"));
+    EXPECT_EQ(c.editText(28), QStringLiteral("had been ") + form + QStringLiteral("/alt"));
+    EXPECT_EQ(c.editText(9), QStringLiteral("go"));
 }
 
 } // namespace

@@ -46,7 +46,7 @@ protected:
 std::vector<QString> Fields(const Conjugation& c) {
     std::vector<QString> fields;
     for (int edit : kFieldOrder)
-        fields.push_back(c.edits[edit]);
+        fields.push_back(c.editText(edit));
     return fields;
 }
 
@@ -157,32 +157,32 @@ TEST_F(RealLibrary, DerivedVerb) {
 
 TEST_F(RealLibrary, AlternativesPhrasalVerbsAndCapitals) {
     Conjugation c = Conjugate(QStringLiteral("learn"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("learnt/learned"));
-    EXPECT_EQ(c.edits[6], QStringLiteral("having learnt/learned"));
-    EXPECT_EQ(c.edits[21], QStringLiteral("had learnt/learned"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("learnt/learned"));
+    EXPECT_EQ(c.editText(6), QStringLiteral("having learnt/learned"));
+    EXPECT_EQ(c.editText(21), QStringLiteral("had learnt/learned"));
     c = Conjugate(QStringLiteral("misunderstand"));
     EXPECT_EQ(c.prefix, QStringLiteral("misunder"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("misunderstood"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("misunderstood"));
     c = Conjugate(QStringLiteral("give up"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("gave up"));
-    EXPECT_EQ(c.edits[3], QStringLiteral("given up"));
-    EXPECT_EQ(c.edits[4], QStringLiteral("giving up"));
-    EXPECT_EQ(c.edits[5], QStringLiteral("give up/gives up"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("gave up"));
+    EXPECT_EQ(c.editText(3), QStringLiteral("given up"));
+    EXPECT_EQ(c.editText(4), QStringLiteral("giving up"));
+    EXPECT_EQ(c.editText(5), QStringLiteral("give up/gives up"));
     c = Conjugate(QStringLiteral("GO"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("WENT"));
-    EXPECT_EQ(c.edits[18], QStringLiteral("WAS/WERE GOING"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("WENT"));
+    EXPECT_EQ(c.editText(18), QStringLiteral("WAS/WERE GOING"));
     c = Conjugate(QStringLiteral("travel"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("travelled/traveled"));
-    EXPECT_EQ(c.edits[18], QStringLiteral("was/were travelling/traveling"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("travelled/traveled"));
+    EXPECT_EQ(c.editText(18), QStringLiteral("was/were travelling/traveling"));
     c = Conjugate(QStringLiteral("can"));
-    EXPECT_EQ(c.edits[2], QStringLiteral("could/was/were able to"));
-    EXPECT_EQ(c.edits[24], QStringLiteral("will be able to"));
+    EXPECT_EQ(c.editText(2), QStringLiteral("could/was/were able to"));
+    EXPECT_EQ(c.editText(24), QStringLiteral("will be able to"));
 }
 
 TEST_F(RealLibrary, LongAndOddInput) {
     const Conjugation c = Conjugate(QString(300, QLatin1Char('a')));
-    EXPECT_EQ(c.edits[2], QString(255, QLatin1Char('a')) + QStringLiteral("ed"));
-    EXPECT_EQ(c.edits[9].size(), 300);
+    EXPECT_EQ(c.editText(2), QString(255, QLatin1Char('a')) + QStringLiteral("ed"));
+    EXPECT_EQ(c.editText(9).size(), 300);
     for (const QString& odd : {QString(), QStringLiteral("  "), QStringLiteral("čau"),
                                QStringLiteral("\x01\x02"), QString::fromUcs4(U"\U0001F600")})
         EXPECT_EQ(Conjugate(odd).verbClass, 0);

@@ -4,8 +4,6 @@
 #include "spelling.h"
 #include "tense_rules.h"
 
-#include <cstring>
-
 namespace tolvex {
 
 namespace {
@@ -170,6 +168,19 @@ Cache& TheCache() {
 
 const char* kEmpty = "";
 
+// Whether a C text equals the cached one. Every call of a conjugation asks
+// about the same short verb, so this runs more often than anything else; a
+// plain loop beats strncmp's set-up here. It stops at the first difference,
+// and the typed text's terminator differs from any character of the cached
+// one (which holds none), so it never reads past either end.
+bool SameText(const char* typed, const std::string& cached) {
+    const char* c = cached.c_str();
+    for (std::size_t i = 0, n = cached.size(); i < n; ++i)
+        if (typed[i] != c[i])
+            return false;
+    return typed[cached.size()] == '\0';
+}
+
 } // namespace
 
 const Verb& Analyse(std::string_view typed) {
@@ -187,9 +198,7 @@ const Verb& Analyse(const char* typed) {
     if (!typed)
         return Analyse(std::string_view());
     const Cache& cache = TheCache();
-    // strncmp stops at the first terminator, so it never reads past the end
-    // of a shorter text; comparing the terminator too makes it exact.
-    if (cache.valid && std::strncmp(typed, cache.typed.c_str(), cache.typed.size() + 1) == 0)
+    if (cache.valid && SameText(typed, cache.typed))
         return cache.verb;
     return Analyse(std::string_view(typed));
 }

@@ -55,7 +55,7 @@ AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
     auto* box = new FramedGroupBox(QStringLiteral(" O aplikaci "), this);
     box->setGeometry(0, 3, 516, 388);
 
-    picture(box, BrevantaIcon().pixmap(32, 32), QRect(6, 10, 32, 28));
+    picture(box, BrevantaIconPicture(32), QRect(6, 10, 32, 28));
 
     auto* name = new QLabel(QStringLiteral("Brevanta"), box);
     name->setFont(arial(19, true));

@@ -1,6 +1,7 @@
 #include "ImageList1.h"
 
 #include "ImageList.h"
+#include "Pictures.h"
 
 #include <QPixmap>
 
@@ -8,7 +9,8 @@ TImageList* CreateImageList1(QObject* parent) {
     auto* list = new TImageList(QSize(16, 16), parent);
     list->setObjectName(QStringLiteral("ImageList1"));
     for (int i = 0; i < kImageList1Count; ++i) {
-        QPixmap pm(QStringLiteral(":/icons/imagelist/%1.png").arg(i, 2, 10, QLatin1Char('0')));
+        QPixmap pm = QPixmap::fromImage(
+            readPng(QStringLiteral(":/icons/imagelist/%1.png").arg(i, 2, 10, QLatin1Char('0'))));
         if (pm.isNull()) {
             pm = QPixmap(16, 16);
             pm.fill(Qt::transparent);

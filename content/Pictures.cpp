@@ -3,6 +3,13 @@
 #include <QBitmap>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
+
+QImage readPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 QPixmap contentPicture(const QString& name) {
     static QHash<QString, QPixmap> cache;
@@ -10,7 +17,7 @@ QPixmap contentPicture(const QString& name) {
     if (found != cache.constEnd())
         return *found;
     QPixmap pixmap;
-    const QImage image(QStringLiteral(":/pictures/%1.png").arg(name));
+    const QImage image = readPng(QStringLiteral(":/pictures/%1.png").arg(name));
     if (!image.isNull()) {
         pixmap = QPixmap::fromImage(image);
         const QColor key = image.pixelColor(0, image.height() - 1);

@@ -1,9 +1,6 @@
 #include "IndexTable.h"
 
-#include <QCollator>
-#include <QLocale>
-
-#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -88,24 +85,36 @@ constexpr StoredEntry kEntries[] = {
     {u"Slovesa - Budoucí čas", u"55", u"220"},
 };
 
+// The entries' places in kEntries, by caption in Czech alphabetical order
+// (case-sensitive). Kept as data so that the program needs no collation
+// tables at start; a test sorts the captions with a Czech collator and
+// compares.
+constexpr int kCzechOrder[] = {
+    36, 39, 40, 16, 15, 14, 41, 31, 38, 42, 37, 43, 34, 44, 32, 45, 46, 47, 48, 4,  2,  1,  3,  0,
+    26, 5,  24, 25, 33, 49, 50, 71, 23, 22, 65, 60, 67, 55, 62, 19, 61, 63, 17, 57, 70, 66, 68, 59,
+    69, 56, 21, 64, 58, 20, 18, 54, 27, 28, 51, 29, 30, 35, 52, 53, 11, 12, 6,  7,  9,  10, 8,  13,
+};
+static_assert(std::size(kCzechOrder) == std::size(kEntries));
+
+IndexEntry Entry(const StoredEntry& e) {
+    return {QString::fromUtf16(e.caption), QString::fromUtf16(e.page),
+            QString::fromUtf16(e.position)};
+}
+
 } // namespace
 
 QList<IndexEntry> IndexEntries() {
     QList<IndexEntry> entries;
     entries.reserve(std::size(kEntries));
     for (const StoredEntry& e : kEntries)
-        entries.append({QString::fromUtf16(e.caption), QString::fromUtf16(e.page),
-                        QString::fromUtf16(e.position)});
+        entries.append(Entry(e));
     return entries;
 }
 
 QList<IndexEntry> SortedIndexEntries() {
-    QList<IndexEntry> entries = IndexEntries();
-    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    collator.setCaseSensitivity(Qt::CaseSensitive);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [&collator](const IndexEntry& a, const IndexEntry& b) {
-                         return collator.compare(a.caption, b.caption) < 0;
-                     });
+    QList<IndexEntry> entries;
+    entries.reserve(std::size(kCzechOrder));
+    for (int i : kCzechOrder)
+        entries.append(Entry(kEntries[i]));
     return entries;
 }

@@ -16,5 +16,6 @@ struct IndexEntry {
 QList<IndexEntry> IndexEntries();
 
 // The entries as the index list shows them: by caption in Czech alphabetical
-// order (case-sensitive), whatever the process locale.
+// order (case-sensitive), whatever the process locale or the system's
+// collation data.
 QList<IndexEntry> SortedIndexEntries();

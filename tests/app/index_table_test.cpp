@@ -1,8 +1,11 @@
 #include "core/IndexTable.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 QStringList captions(const QList<IndexEntry>& entries) {
@@ -25,6 +28,27 @@ TEST(IndexTable, HoldsSeventyTwoEntriesWithNumericCodes) {
     }
     EXPECT_EQ(entries.first().caption, QStringLiteral("Podstatná jména - Rod"));
     EXPECT_EQ(entries.last().caption, QStringLiteral("Slovesa - Budoucí čas"));
+}
+
+// The order is stored with the table; a Czech collator must agree with it,
+// so an entry added or renamed without a new order fails here.
+TEST(IndexTable, StoredOrderIsWhatACzechCollatorGives) {
+    QStringList expected = captions(IndexEntries());
+    QCollator collator(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    const QList<IndexEntry> sorted = SortedIndexEntries();
+    EXPECT_EQ(captions(sorted), expected);
+    // Each stored entry once, with its own page and position.
+    for (const IndexEntry& e : IndexEntries()) {
+        const auto found = std::count_if(sorted.begin(), sorted.end(), [&e](const IndexEntry& s) {
+            return s.caption == e.caption && s.pageCode == e.pageCode &&
+                   s.positionCode == e.positionCode;
+        });
+        EXPECT_EQ(found, 1) << e.caption.toStdString();
+    }
 }
 
 TEST(IndexTable, SortsInCzechOrderWhateverTheProcessLocale) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(Windows1250, DecodesLikeTheSystemCodec) {
@@ -49,6 +51,39 @@ TEST(Windows1250, EncodeIntoStopsAtTheCapacity) {
     EXPECT_EQ(QByteArray(buffer, 6), QByteArray("\x9e\xe1"
                                                 "ba1x"));
     EXPECT_EQ(Windows1250::encodeInto(QString(), buffer, 5), 0);
+}
+
+// Answers are decoded into strings the caller passes, whatever their state:
+// shared, empty, or with their text moved on inside their memory (as after
+// removing from the front). The result replaces the text exactly, and nothing
+// is written outside the string's memory (the sanitizer build checks that).
+TEST(Windows1250, DecodeTextIntoAnyString) {
+    const std::string longText(200, 'q');
+    const char* const texts[] = {"went",           "",      "\xe8\xedst",
+                                 longText.c_str(), nullptr, "have/has been taking"};
+    for (const char* text : texts) {
+        const QString expected = text ? Windows1250::decode(QByteArrayView(text)) : QString();
+        const QString label = QString::fromLatin1(text ? text : "(null)").left(20);
+
+        QString fresh;
+        Windows1250::decodeTextInto(text, fresh);
+        EXPECT_EQ(fresh, expected) << label.toStdString();
+
+        QString moved(60, QLatin1Char('x'));
+        moved.remove(0, 58); // the text now starts near the end of its memory
+        Windows1250::decodeTextInto(text, moved);
+        EXPECT_EQ(moved, expected) << label.toStdString();
+
+        QString shared = QStringLiteral("old text");
+        const QString copy = shared;
+        Windows1250::decodeTextInto(text, shared);
+        EXPECT_EQ(shared, expected) << label.toStdString();
+        EXPECT_EQ(copy, QStringLiteral("old text"));
+
+        QString longer(100, QLatin1Char('y'));
+        Windows1250::decodeTextInto(text, longer);
+        EXPECT_EQ(longer, expected) << label.toStdString();
+    }
 }
 
 } // namespace

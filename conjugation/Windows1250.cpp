@@ -101,28 +101,25 @@ void decodeInto(QByteArrayView b, QString& out) {
 
 void decodeTextInto(const char* text, QString& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(text ? text : "");
-    if (*p == 0) {
-        if (!out.isEmpty())
-            out.resize(0);
-        return;
-    }
-    // A short text, the usual answer, is measured while it is decoded straight
-    // into the string's memory: reserve() makes sure there is room for kRoom
-    // characters from where the text starts, and resize() keeps what lies
-    // within that room as written.
-    constexpr qsizetype kRoom = 64;
-    out.reserve(kRoom);
-    auto* d = reinterpret_cast<char16_t*>(out.data());
-    qsizetype n = 0;
-    while (n < kRoom && p[n] != 0) {
-        d[n] = kDecodeTable[p[n]];
-        ++n;
-    }
-    // p[n] is readable: p[0] .. p[n - 1] were not the terminator.
-    if (p[n] == 0) {
-        if (n != out.size())
-            out.resize(n);
-        return;
+    // A text that fits the room after the start of the string's text, the
+    // usual answer, is measured while it is decoded straight into that room;
+    // resize() then keeps what lies within it as written. The room is counted
+    // from where the text starts, which need not be where its memory starts
+    // (capacity() counts from there).
+    if (out.isDetached()) {
+        const qsizetype room = out.size() + out.data_ptr().freeSpaceAtEnd();
+        auto* d = reinterpret_cast<char16_t*>(out.data());
+        qsizetype n = 0;
+        while (n < room && p[n] != 0) {
+            d[n] = kDecodeTable[p[n]];
+            ++n;
+        }
+        // p[n] is readable: p[0] .. p[n - 1] were not the terminator.
+        if (p[n] == 0) {
+            if (n != out.size())
+                out.resize(n);
+            return;
+        }
     }
     decodeInto(QByteArrayView(reinterpret_cast<const char*>(p)), out);
 }

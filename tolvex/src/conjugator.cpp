@@ -170,13 +170,12 @@ const char* kEmpty = "";
 
 // Whether a C text equals the cached one. Every call of a conjugation asks
 // about the same short verb, so this runs more often than anything else; a
-// plain loop beats strncmp's set-up here. It stops at the first difference,
-// and the typed text's terminator differs from any character of the cached
-// one (which holds none), so it never reads past either end.
+// plain loop beats strncmp's set-up here. It stops at the first difference
+// and at the typed text's terminator, so it never reads past either end.
 bool SameText(const char* typed, const std::string& cached) {
     const char* c = cached.c_str();
     for (std::size_t i = 0, n = cached.size(); i < n; ++i)
-        if (typed[i] != c[i])
+        if (typed[i] != c[i] || typed[i] == '\0')
             return false;
     return typed[cached.size()] == '\0';
 }

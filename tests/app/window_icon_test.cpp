@@ -10,6 +10,7 @@ namespace {
 
 TEST(WindowIcon, OffersSixSizesEachDrawnFromItsPicture) {
     const QIcon icon = BrevantaIcon();
+    EXPECT_FALSE(icon.isNull());
     const QList<QSize> sizes = icon.availableSizes();
     ASSERT_EQ(sizes.size(), 6);
     for (const QSize& size : sizes) {

@@ -88,9 +88,9 @@ void SearchIndex::addPage(const PageModel& page, const QString& title) {
                 entry.kind = SearchKind::MemoLine;
                 entry.rect = memoLine(element, line);
                 entry.part = line;
+                entry.text = element.texts.at(line).trimmed();
                 if (entry.text.size() < kShortLine && line > 0)
                     entry.context = element.texts.at(line - 1).trimmed();
-                entry.text = element.texts.at(line).trimmed();
                 add(entry);
             }
             break;

@@ -204,6 +204,13 @@ TEST(SearchPlaces, RowsAndMemoLinesHaveTheirOwnBands) {
     EXPECT_EQ(index.entry(3).context, QStringLiteral("first"));
     EXPECT_TRUE(index.entry(2).context.isEmpty());
     EXPECT_TRUE(index.search(QStringLiteral("first")).size() == 1);
+
+    // A line long enough to read on its own is shown alone.
+    SearchIndex longLines;
+    longLines.addPage(pageOf({memo({"first", "a line long enough to be read on its own"}, 200)}),
+                      QStringLiteral("T"));
+    ASSERT_EQ(longLines.entries().size(), 2);
+    EXPECT_TRUE(longLines.entry(1).context.isEmpty());
 }
 
 TEST(SearchPlaces, ALinkOverItsMemoLineIsOneResult) {

@@ -2,6 +2,7 @@
 // machine driven by real mouse events.
 #include "Ex3DButton.h"
 #include "ImageList.h"
+#include "PaintCounter.h"
 #include "PopupMenu.h"
 
 #include <gtest/gtest.h>
@@ -586,16 +587,6 @@ TEST_F(ButtonMouseTest, DestroyedMenuAndImagesAreDropped) {
 }
 
 // Setters repaint only on a change (the table panel repaints always).
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 TEST_F(ButtonMouseTest, SettersRepaintOnlyOnChange) {
     PaintCounter counter;
     button->installEventFilter(&counter);

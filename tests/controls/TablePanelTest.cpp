@@ -1,6 +1,7 @@
 // Pixel tests of TTablePanel: each panel is grabbed off screen and the rows,
 // lines, outline and texts are checked where the drawing rules put them.
 #include "TablePanel.h"
+#include "PaintCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -384,16 +385,6 @@ TEST_F(TablePanelTest, RowsInPlaceAndCopied) {
 }
 
 // Setters request a repaint also for an unchanged value.
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 TEST_F(TablePanelTest, SettersRepaintEvenForEqualValue) {
     auto* panel = makePanel(60, 27, 2, {"CAN"});
     host.show();

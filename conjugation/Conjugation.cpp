@@ -33,19 +33,6 @@ bool IsRealAlternative(const QString& form, const QString& alternative) {
     return !alternative.isEmpty() && alternative != form;
 }
 
-// Writes pieces into a string made at its final size, so that every field
-// costs one allocation.
-class Writer {
-public:
-    explicit Writer(qsizetype size) : text_(size, Qt::Uninitialized), at_(text_.data()) {}
-    void Put(QStringView piece) { at_ = std::copy(piece.begin(), piece.end(), at_); }
-    QString Take() { return std::move(text_); }
-
-private:
-    QString text_;
-    QChar* at_;
-};
-
 // Writes the fields of a conjugation one after another into its one text
 // and notes where each field lies. The text is made at an expected size and
 // doubled in the rare case that is not enough.
@@ -95,12 +82,6 @@ private:
     qsizetype start_ = 0;
 };
 
-qsizetype JoinedSize(const QString& prefix, const QString& form, const QString& alternative) {
-    return IsRealAlternative(form, alternative)
-               ? 2 * prefix.size() + form.size() + kSlash.size() + alternative.size()
-               : prefix.size() + form.size();
-}
-
 // The joining rule itself: Prefix + Form, then "/" + Prefix + Alternative for
 // a real alternative.
 template <typename Out>
@@ -128,12 +109,13 @@ void PutTenseField(Out& out, int code, const QString& auxiliary, const QString& 
     PutJoined(out, prefix, form, alternative);
 }
 
-// JoinForms into a string that keeps its memory from one conjugation to the next.
+// Pieces appended to a string.
 struct Appender {
     QString& text;
     void Put(QStringView piece) { text.append(piece); }
 };
 
+// JoinForms into a string that keeps its memory from one conjugation to the next.
 void JoinInto(QString& out, const QString& prefix, const QString& form,
               const QString& alternative) {
     out.resize(0);
@@ -144,19 +126,17 @@ void JoinInto(QString& out, const QString& prefix, const QString& form,
 } // namespace
 
 QString JoinForms(const QString& prefix, const QString& form, const QString& alternative) {
-    if (prefix.isEmpty() && !IsRealAlternative(form, alternative))
-        return form;
-    Writer out(JoinedSize(prefix, form, alternative));
-    PutJoined(out, prefix, form, alternative);
-    return out.Take();
+    QString out;
+    JoinInto(out, prefix, form, alternative);
+    return out;
 }
 
 QString TenseFieldText(int code, const QString& auxiliary, const QString& prefix,
                        const QString& form, const QString& alternative) {
-    const qsizetype joined = JoinedSize(prefix, form, alternative);
-    Writer out(HasAuxiliary(code) ? auxiliary.size() + kBlank.size() + joined : joined);
-    PutTenseField(out, code, auxiliary, prefix, form, alternative);
-    return out.Take();
+    QString out;
+    Appender a{out};
+    PutTenseField(a, code, auxiliary, prefix, form, alternative);
+    return out;
 }
 
 Conjugation Conjugate(const QString& typedVerb) {

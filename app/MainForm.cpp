@@ -10,9 +10,9 @@
 #include "IrregularVerbsTable.h"
 #include "Notebook.h"
 #include "NotesPage.h"
+#include "PageTable.h"
 #include "PopupMenu.h"
 #include "ProgramFont.h"
-#include "PageTable.h"
 #include "SearchInstall.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
@@ -47,9 +47,8 @@ constexpr int kPageRole = Qt::UserRole + 2;
 constexpr int kItemHeight = 16;
 
 // The notebook's pages in their order; the first is shown on creation.
-constexpr const char* kPageCodes[] = {"10", "20", "30", "40", "50", "51", "52",
-                                      "53", "54", "55", "56", "57", "60", "70",
-                                      "80", "90", "100", "0",  "1"};
+constexpr const char* kPageCodes[] = {"10", "20", "30", "40", "50", "51", "52",  "53", "54", "55",
+                                      "56", "57", "60", "70", "80", "90", "100", "0",  "1"};
 
 QFont arialPx(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -71,6 +70,17 @@ QWidget* fixedPanel(const QString& name, QWidget* parent) {
     auto* panel = new QWidget(parent);
     panel->setObjectName(name);
     return panel;
+}
+
+// What the topic tree and the chapter list share: icon rows of one height, a
+// plain box frame, no editing, a hand over the rows.
+void SetUpIconRows(QAbstractItemView* view) {
+    view->setIconSize(QSize(16, 16));
+    view->setItemDelegate(new FixedRowDelegate(view));
+    view->setFrameShape(QFrame::Box);
+    view->setFrameShadow(QFrame::Plain);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->viewport()->setCursor(Qt::PointingHandCursor);
 }
 
 } // namespace
@@ -141,10 +151,8 @@ QWidget* TMainForm::buildTopStrip() {
     };
     const ButtonInfo buttons[] = {
         {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick, &HideTopicBtn},
-        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick,
-         &ShowTopicBtn},
-        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick,
-         &TensesButton},
+        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick, &ShowTopicBtn},
+        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick, &TensesButton},
     };
     for (const ButtonInfo& b : buttons) {
         auto* button = new TEx3DButton(PanelTop);
@@ -173,13 +181,8 @@ QWidget* TMainForm::buildContentsPanel() {
     Topic->setHeaderHidden(true);
     Topic->setRootIsDecorated(false);
     Topic->setIndentation(19);
-    Topic->setIconSize(QSize(16, 16));
-    Topic->setItemDelegate(new FixedRowDelegate(Topic));
+    SetUpIconRows(Topic);
     Topic->setUniformRowHeights(true);
-    Topic->setFrameShape(QFrame::Box);
-    Topic->setFrameShadow(QFrame::Plain);
-    Topic->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Topic->viewport()->setCursor(Qt::PointingHandCursor);
     for (const TopicInfo& t : Topics()) {
         auto* node = new QTreeWidgetItem(Topic, {QString::fromUtf16(t.caption)});
         QIcon icon;
@@ -198,15 +201,10 @@ QWidget* TMainForm::buildContentsPanel() {
 
     Chapters = new QListWidget(PanelTopic);
     Chapters->setObjectName(QStringLiteral("Chapters"));
-    Chapters->setIconSize(QSize(16, 16));
-    Chapters->setItemDelegate(new FixedRowDelegate(Chapters));
+    SetUpIconRows(Chapters);
     Chapters->setUniformItemSizes(true);
-    Chapters->setFrameShape(QFrame::Box);
-    Chapters->setFrameShadow(QFrame::Plain);
-    Chapters->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Chapters->setSelectionBehavior(QAbstractItemView::SelectRows);
     Chapters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Chapters->viewport()->setCursor(Qt::PointingHandCursor);
     connect(Chapters, &QListWidget::itemClicked, this, [this] { ChaptersClick(); });
     layout->addWidget(Chapters, 1);
 
@@ -245,8 +243,8 @@ void TMainForm::buildPopupMenus() {
                 menu->addSeparator()->setObjectName(QStringLiteral("N1"));
                 continue;
             }
-            QAction* action = menu->addAction(ImageList1->icon(item.icon),
-                                              QString::fromUtf16(item.caption));
+            QAction* action =
+                menu->addAction(ImageList1->icon(item.icon), QString::fromUtf16(item.caption));
             action->setObjectName(QString::fromLatin1(item.name));
             action->setProperty("Tag", item.tag);
             connect(action, &QAction::triggered, this, [this, action] { SubMenuClick(action); });
@@ -288,7 +286,8 @@ void TMainForm::buildPages() {
         } else if (code == QLatin1String("0")) {
             auto* about = new AboutPage;
             AboutLabel = about->aboutLabel();
-            connect(about->aboutLabel(), &TClickLabel::clicked, this, [this] { AboutLabelClick(); });
+            connect(about->aboutLabel(), &TClickLabel::clicked, this,
+                    [this] { AboutLabelClick(); });
             connect(about->webIcon(), &TClickLabel::clicked, this, [this] { AboutLabelClick(); });
             Pages->addPage(code, about);
         } else {

@@ -85,8 +85,8 @@ void SetUpIconRows(QAbstractItemView* view) {
 
 } // namespace
 
-TMainForm::TMainForm(const QString& notesPath, QWidget* parent)
-    : QMainWindow(parent), m_notes(notesPath) {
+TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* parent)
+    : QMainWindow(parent), m_building(building), m_notes(notesPath) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
     setFont(ProgramFont());
@@ -103,6 +103,64 @@ TMainForm::TMainForm(const QString& notesPath, QWidget* parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+Sheet* TMainForm::sheet(const QString& name) const {
+    Sheet* found = m_sheets.value(name);
+    if (found)
+        found->ensureBuilt();
+    return found;
+}
+
+ConjugationPage* TMainForm::conjugationPage() const {
+    // Its controls come with the elements of the sheet they stand on.
+    sheet(QStringLiteral("ScrollBox57"));
+    return m_conjugationPage;
+}
+
+void TMainForm::whenSheetBuilt(const QString& name, std::function<void(Sheet*)> f) {
+    if (Sheet* found = m_sheets.value(name))
+        found->whenBuilt(this, [found, f = std::move(f)] { f(found); });
+}
+
+void TMainForm::finishBuilding() {
+    while (buildNextSheet()) {
+    }
+}
+
+bool TMainForm::buildNextSheet() {
+    for (Sheet* s : std::as_const(m_sheetOrder)) {
+        if (!s->isBuilt()) {
+            s->ensureBuilt();
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+const QEvent::Type kBuildStep = QEvent::Type(QEvent::registerEventType());
+}
+
+void TMainForm::postBuildStep() {
+    // Low priority: what the first paint queued, and any input, goes first.
+    QCoreApplication::postEvent(this, new QEvent(kBuildStep), Qt::LowEventPriority);
+}
+
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == kBuildStep) {
+        if (buildNextSheet())
+            postBuildStep();
+        else
+            emit pagesBuilt();
+        return true;
+    }
+    if (event->type() == QEvent::Paint && m_building == PageBuilding::AfterFirstPaint &&
+        !m_buildingStarted) {
+        m_buildingStarted = true;
+        postBuildStep();
+    }
+    return QMainWindow::event(event);
+}
 
 TPopupMenu* TMainForm::subMenu(int number) const {
     return number >= 1 && number <= 4 ? SubMenus[number - 1] : nullptr;
@@ -255,6 +313,7 @@ void TMainForm::buildPopupMenus() {
 
 void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
     m_sheets.insert(sheet->objectName(), sheet);
+    m_sheetOrder.append(sheet);
     connect(sheet, &Sheet::linkClicked, this, [this](QWidget* panel) { TpxPanelClick(panel); });
     if (code == QLatin1String("100")) {
         auto* page = new NotesPage(sheet);
@@ -265,9 +324,14 @@ void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
     Pages->addPage(code, sheet);
     // Page 57: the conjugation page's controls on the sheet of its page file.
     if (code == QLatin1String("57")) {
-        m_conjugationPage = new ConjugationPage(sheet, ImageList1);
-        connect(m_conjugationPage->tenseButton(), &TEx3DButton::clicked, this,
-                [this] { TenseButtonClick(); });
+        sheet->whenBuilt(this, [this, sheet] {
+            m_conjugationPage = new ConjugationPage(sheet, ImageList1);
+            connect(m_conjugationPage->tenseButton(), &TEx3DButton::clicked, this,
+                    [this] { TenseButtonClick(); });
+            // Built after the window was shown: FormShow could not clear them.
+            if (m_shown)
+                m_conjugationPage->ClearResultLabels();
+        });
     }
     if (code == QLatin1String("52")) {
         sheet->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -281,8 +345,7 @@ void TMainForm::buildPages() {
         const QString code = QString::fromLatin1(pageCode);
         if (const QString sheetName = sheetNameForCode(code); !sheetName.isEmpty()) {
             // A page whose file is missing or broken stays an empty sheet.
-            Sheet* sheet = createSheet(code, nullptr);
-            addSheetPage(code, sheet ? sheet : new Sheet(sheetName, QSize(0, 0)));
+            addSheetPage(code, createSheetOnFirstNeed(code, sheetName));
         } else if (code == QLatin1String("0")) {
             auto* about = new AboutPage;
             AboutLabel = about->aboutLabel();
@@ -309,13 +372,15 @@ void TMainForm::buildPages() {
         }
     }
     Pages->setCurrentIndex(0);
+    if (m_building == PageBuilding::AtOnce)
+        finishBuilding();
 }
 
 // ---------------------------------------------------------------- start and end
 
 void TMainForm::FormCreate() {
     // The irregular verbs table first, then the index.
-    FillIrregularVerbsTable(m_sheets.value(QStringLiteral("ScrollBox53")));
+    whenSheetBuilt(QStringLiteral("ScrollBox53"), FillIrregularVerbsTable);
     FillIndexList();
 }
 

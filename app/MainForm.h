@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMainWindow>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QListWidget;
@@ -24,13 +26,27 @@ class TImageList;
 class TPopupMenu;
 class THelpForm;
 
+// When the content sheets get their elements. Every page and sheet exists from
+// the constructor on either way; a sheet not built yet builds itself the
+// moment it is shown or asked about, so both ways look and act the same.
+enum class PageBuilding {
+    AtOnce,          // every sheet in the constructor
+    AfterFirstPaint, // the rest once the window's first picture is out, one
+                     // sheet per event so that input is not held up
+};
+
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
     // notesPath is the notes file, opened relative to the working directory.
     explicit TMainForm(const QString& notesPath = QStringLiteral("Usertext.txt"),
-                       QWidget* parent = nullptr);
+                       PageBuilding building = PageBuilding::AtOnce, QWidget* parent = nullptr);
     ~TMainForm() override;
+
+    // Builds every sheet not built yet.
+    void finishBuilding();
+    // Runs f with the named sheet once its elements stand (see Sheet::whenBuilt).
+    void whenSheetBuilt(const QString& name, std::function<void(Sheet*)> f);
 
     void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
 
@@ -62,7 +78,8 @@ public:
 
     // Parts reached by tests and by the other pages' code.
     Notebook* pages() const { return Pages; }
-    Sheet* sheet(const QString& name) const { return m_sheets.value(name); }
+    // A sheet with its elements (built now if they were not).
+    Sheet* sheet(const QString& name) const;
     QTreeWidget* topicTree() const { return Topic; }
     QListWidget* chapterList() const { return Chapters; }
     QListWidget* indexList() const { return IndexList; }
@@ -71,9 +88,14 @@ public:
     TPopupMenu* subMenu(int number) const;
     TImageList* imageList() const { return ImageList1; }
     NotesStore& notes() { return m_notes; }
-    ConjugationPage* conjugationPage() const { return m_conjugationPage; }
+    ConjugationPage* conjugationPage() const;
+
+signals:
+    // Every sheet stands (at once in the constructor for PageBuilding::AtOnce).
+    void pagesBuilt();
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -85,10 +107,14 @@ private:
     void buildPages();
     void buildPopupMenus();
     void addSheetPage(const QString& code, Sheet* sheet);
+    void postBuildStep();
+    bool buildNextSheet();
 
     int CurrentTopic = 0;
     int MenuPage = 0;
     bool m_shown = false;
+    PageBuilding m_building;
+    bool m_buildingStarted = false;
     NotesStore m_notes;
 
     TImageList* ImageList1 = nullptr;
@@ -109,5 +135,6 @@ private:
     TPopupMenu* SubMenus[4] = {};
     THelpForm* HelpForm = nullptr;
     QHash<QString, Sheet*> m_sheets;
+    QVector<Sheet*> m_sheetOrder; // notebook order, for building the rest
     ConjugationPage* m_conjugationPage = nullptr;
 };

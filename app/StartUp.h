@@ -16,6 +16,7 @@ void SetUpApplication();
 struct ProgramWindows {
     explicit ProgramWindows(QApplication& app);
 
-    TMainForm mainForm;
+    // Quick to its first picture: the sheets not on it are built right after.
+    TMainForm mainForm{QStringLiteral("Usertext.txt"), PageBuilding::AfterFirstPaint};
     THelpForm helpForm;
 };

@@ -7,6 +7,8 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 ParseResult loadPageFile(const QString& path) {
     QFile file(path);
@@ -62,6 +64,19 @@ const PageLibrary& PageLibrary::builtIn() {
         return loaded;
     }();
     return library;
+}
+
+const PageModel* PageLibrary::builtInPage(const QString& code) {
+    // std::map: the models stay where they are as more pages are added.
+    static std::map<QString, std::optional<PageModel>> parsed;
+    auto it = parsed.find(code);
+    if (it == parsed.end()) {
+        ParseResult result = loadPageFile(QStringLiteral(":/pages/%1.page").arg(code));
+        for (const PageError& error : result.errors)
+            qWarning().noquote() << "page file skipped:" << error.toString();
+        it = parsed.emplace(code, std::move(result.page)).first;
+    }
+    return it->second ? &*it->second : nullptr;
 }
 
 const PageModel* PageLibrary::find(const QString& code) const {

@@ -10,6 +10,9 @@ public:
     // The pages built into the program, loaded on first use. A broken page is
     // left out with a qWarning; a test makes sure none is.
     static const PageLibrary& builtIn();
+    // One built-in page, parsed from its own file on first use (a sheet needs
+    // no other); nullptr when the program has no sound page of that code.
+    static const PageModel* builtInPage(const QString& code);
 
     // Every *.page file of a folder (":/pages" for the built-in ones), in page
     // code order.

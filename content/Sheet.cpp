@@ -13,13 +13,67 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
-Sheet::Sheet(const QString& name, QSize extent, QWidget* parent) : QScrollArea(parent) {
-    setUpFrame(name);
-    surface_->setFixedSize(extent);
-}
-
 Sheet::Sheet(const PageModel& page, QWidget* parent) : QScrollArea(parent) {
     setUpFrame(page.sheet);
+    build(page);
+}
+
+Sheet::Sheet(const QString& name, const QString& pageCode, bool border, PageSource source,
+             QWidget* parent)
+    : QScrollArea(parent), source_(std::move(source)) {
+    setUpFrame(name);
+    if (!border)
+        setFrameShape(QFrame::NoFrame);
+    pageCode_ = pageCode;
+}
+
+void Sheet::ensureBuilt() const {
+    if (source_)
+        const_cast<Sheet*>(this)->buildNow();
+}
+
+void Sheet::buildNow() {
+    // Cleared first: whatever runs on built() may ask the sheet again.
+    const PageSource source = std::move(source_);
+    source_ = nullptr;
+    if (const PageModel* page = source())
+        build(*page);
+    showNewChildren();
+    updateExtent();
+    emit built();
+    if (showNewChildren())
+        updateExtent();
+}
+
+bool Sheet::showNewChildren() {
+    // Children made under a content widget already on screen are not shown
+    // by Qt (nor counted in the extent); show them as showing the sheet would.
+    if (!surface_->isVisible())
+        return false;
+    bool shown = false;
+    for (QObject* child : surface_->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (w && w->isHidden() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            w->show();
+            shown = true;
+        }
+    }
+    return shown;
+}
+
+void Sheet::whenBuilt(QObject* context, std::function<void()> f) {
+    if (isBuilt())
+        f();
+    else
+        connect(this, &Sheet::built, context, std::move(f), Qt::SingleShotConnection);
+}
+
+void Sheet::showEvent(QShowEvent* event) {
+    ensureBuilt();
+    QScrollArea::showEvent(event);
+}
+
+void Sheet::build(const PageModel& page) {
     if (!page.border)
         setFrameShape(QFrame::NoFrame);
     pageCode_ = page.code;
@@ -83,6 +137,7 @@ void Sheet::setUpFrame(const QString& name) {
 }
 
 QSize Sheet::extent() const {
+    ensureBuilt();
     return widget()->size();
 }
 
@@ -91,6 +146,7 @@ void Sheet::setExtent(QSize extent) {
 }
 
 void Sheet::updateExtent() {
+    ensureBuilt();
     int right = 0;
     int bottom = 0;
     auto take = [&](const QRect& r) {
@@ -108,6 +164,7 @@ void Sheet::updateExtent() {
 }
 
 void Sheet::setPosition(int horizontal, int vertical) {
+    ensureBuilt();
     horizontalScrollBar()->setValue(horizontal);
     verticalScrollBar()->setValue(vertical);
 }
@@ -121,6 +178,7 @@ int Sheet::verticalPosition() const {
 }
 
 void Sheet::setLabelCaption(const QString& name, const QString& text) {
+    ensureBuilt();
     for (const Entry& entry : entries_) {
         if (entry.kind == ElementKind::Label && entry.name == name && !name.isEmpty()) {
             surface_->setItemText(entry.item, text);
@@ -131,6 +189,7 @@ void Sheet::setLabelCaption(const QString& name, const QString& text) {
 }
 
 QString Sheet::labelCaption(const QString& name) const {
+    ensureBuilt();
     for (const Entry& entry : entries_)
         if (entry.kind == ElementKind::Label && entry.name == name && !name.isEmpty())
             return surface_->item(entry.item).text;
@@ -138,6 +197,7 @@ QString Sheet::labelCaption(const QString& name) const {
 }
 
 QRect Sheet::labelRect(const QString& name) const {
+    ensureBuilt();
     for (const Entry& entry : entries_)
         if (entry.kind == ElementKind::Label && entry.name == name && !name.isEmpty())
             return surface_->item(entry.item).rect;
@@ -145,6 +205,7 @@ QRect Sheet::labelRect(const QString& name) const {
 }
 
 QVector<SheetElementInfo> Sheet::elements() const {
+    ensureBuilt();
     QVector<SheetElementInfo> list;
     list.reserve(entries_.size());
     for (int i = 0; i < entries_.size(); ++i) {

@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QSize>
 
+#include <functional>
+
 class SheetSurface;
 
 // One element of a built sheet as it stands now: its place and first text
@@ -23,16 +25,33 @@ struct SheetElementInfo {
     QWidget* widget = nullptr; // panels, memos and links; nullptr for painted elements
 };
 
+// Where a sheet built on first need finds its page; nullptr leaves it empty.
+using PageSource = std::function<const PageModel*()>;
+
 class Sheet : public QScrollArea {
     Q_OBJECT
 public:
-    // name is the sheet's name on the window (ScrollBox1 ... ScrollBox57).
-    Sheet(const QString& name, QSize extent, QWidget* parent = nullptr);
     // A sheet holding a page's elements: labels and pictures painted by the
     // content widget, panels, memos and links as its children in list order.
     explicit Sheet(const PageModel& page, QWidget* parent = nullptr);
+    // The same sheet, built when it is first needed (name is the sheet's name
+    // on the window, ScrollBox1 ... ScrollBox57): when it is first shown
+    // or when anything asks about its content, whichever comes first. Until
+    // then it is only its frame (border as the page file will say), and
+    // nothing outside can tell the difference.
+    Sheet(const QString& name, const QString& pageCode, bool border, PageSource source,
+          QWidget* parent = nullptr);
 
-    QWidget* content() const { return widget(); }
+    bool isBuilt() const { return !source_; }
+    void ensureBuilt() const;
+    // Runs f once the elements stand: at once if they do, else right after
+    // they are built (before a sheet being shown is painted).
+    void whenBuilt(QObject* context, std::function<void()> f);
+
+    QWidget* content() const {
+        ensureBuilt();
+        return widget();
+    }
     QSize extent() const;
     void setExtent(QSize extent);
     // Extent from the elements and every child of the content widget, also
@@ -46,7 +65,10 @@ public:
 
     QString pageCode() const { return pageCode_; }
     // The extent the page file states (an empty size for a sheet built without one).
-    QSize declaredExtent() const { return declaredExtent_; }
+    QSize declaredExtent() const {
+        ensureBuilt();
+        return declaredExtent_;
+    }
 
     // Changes a label's caption; the label sizes itself to it and the extent follows.
     // Unknown names are ignored.
@@ -61,9 +83,19 @@ public:
 signals:
     // A link panel was clicked; its "Tag" property holds the position code.
     void linkClicked(QWidget* panel);
+    // The elements of a sheet built on first need now stand.
+    void built();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setUpFrame(const QString& name);
+    void build(const PageModel& page);
+    void buildNow();
+    bool showNewChildren();
+
+    PageSource source_;
 
     SheetSurface* surface_ = nullptr;
     QString pageCode_;

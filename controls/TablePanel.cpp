@@ -150,12 +150,12 @@ void TTablePanel::paintEvent(QPaintEvent* event) {
             const int y = i * r + (r - th) / 2;
             if (y >= dirty.bottom() + 1 || y + th <= dirty.top())
                 continue;
-            const int tw = fm.horizontalAdvance(text);
+            // Measuring lays the text out once more, so only where it moves it.
             int x = FTextMargin;
             if (FAlignment == taRightJustify)
-                x = w - tw - FTextMargin;
+                x = w - fm.horizontalAdvance(text) - FTextMargin;
             else if (FAlignment == taCenter)
-                x = (w - tw) / 2;
+                x = (w - fm.horizontalAdvance(text)) / 2;
             p.drawText(QPoint(x, y + fm.ascent()), text);
         }
 

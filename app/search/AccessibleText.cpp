@@ -2,7 +2,7 @@
 
 #include "MainForm.h"
 #include "Notebook.h"
-#include "PageLibrary.h"
+#include "PageTable.h"
 #include "SearchIndex.h"
 #include "Sheet.h"
 
@@ -93,8 +93,11 @@ void NameMainWindowParts(TMainForm* form) {
 
     Notebook* pages = form->pages();
     nameIfUnnamed(pages, QStringLiteral("Stránky"));
-    for (const PageModel& model : PageLibrary::builtIn().pages()) {
-        const QString& pageCode = model.code;
+    QStringList sheetPages;
+    for (const SheetEntry& entry : contentSheets)
+        sheetPages.append(QString::fromLatin1(entry.code));
+    sheetPages.append(QString::fromLatin1(notesPageSheet.code));
+    for (const QString& pageCode : std::as_const(sheetPages)) {
         QWidget* page = pages->page(pageCode);
         const QString title = DefaultPageTitle(pageCode);
         nameIfUnnamed(page, title, QStringLiteral("Stránka %1").arg(pageCode));

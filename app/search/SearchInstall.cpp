@@ -115,6 +115,10 @@ SearchBox* InstallSearchAndKeyboard(TMainForm* form) {
 
     NameImageButtons(form);
     NameMainWindowParts(form);
-    NameConjugationFields(form->sheet(QStringLiteral("ScrollBox57")));
+    // The conjugation page's controls stand once its sheet is built.
+    form->whenSheetBuilt(QStringLiteral("ScrollBox57"), [](Sheet* sheet57) {
+        NameImageButtons(sheet57);
+        NameConjugationFields(sheet57);
+    });
     return box;
 }

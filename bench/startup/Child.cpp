@@ -5,8 +5,8 @@
 #include "ConjugationPage.h"
 #include "MainForm.h"
 #include "Notebook.h"
-#include "Sheet.h"
 #include "ProgramFont.h"
+#include "Sheet.h"
 #include "StartUp.h"
 #include "TolvexApi.h"
 
@@ -199,16 +199,28 @@ private:
     std::string line_;
 };
 
-// main() of the program, step by step, with the probe added before the show.
-int RunMainForm(QApplication& app, bool firstPaintOnly) {
+// main() of the program, step by step, with the probes added before the show.
+int RunMainForm(QApplication& app, ChildKind kind) {
     SetUpApplication();
     if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
     ProgramWindows windows(app);
-    FormSequence sequence(windows.mainForm, firstPaintOnly);
-    sequence.start();
+    FormSequence sequence(windows.mainForm, kind == ChildKind::MainFormStart);
+    std::string painted;
+    if (kind == ChildKind::MainFormBuilt) {
+        auto* probe =
+            new PaintProbe(windows.mainForm.sheet(QStringLiteral("ScrollBox1"))->content(),
+                           [&painted] { painted = std::to_string(MonotonicNs()); });
+        probe->setParent(&windows.mainForm);
+        QObject::connect(&windows.mainForm, &TMainForm::pagesBuilt, [&painted] {
+            Report("paint_ns=" + painted + " built_ns=" + std::to_string(MonotonicNs()) +
+                   " rss_kb=" + std::to_string(PeakRssKb()) + ResidentSplit());
+        });
+    } else {
+        sequence.start();
+    }
     windows.mainForm.showMaximized();
     return app.exec();
 }
@@ -219,5 +231,5 @@ int RunChild(ChildKind kind, int argc, char** argv) {
     QApplication app(argc, argv);
     if (kind == ChildKind::BareWindow || kind == ChildKind::TextWindow)
         return RunBareWindow(app, kind == ChildKind::TextWindow);
-    return RunMainForm(app, kind == ChildKind::MainFormStart);
+    return RunMainForm(app, kind);
 }

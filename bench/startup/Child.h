@@ -15,7 +15,11 @@
 
 // TextWindow is the bare window with one line of text in it: the least a
 // window that shows any text pays (the font system). MainFormStart stops at
-// the first paint (for a profiler).
-enum class ChildKind { BareWindow, TextWindow, MainForm, MainFormStart };
+// the first paint (for a profiler). MainFormBuilt goes on after the first
+// paint until every page is built, and reports
+//   built_ns     the moment the last sheet was built (absolute)
+//   rss_kb       peak resident size at that moment
+// besides paint_ns.
+enum class ChildKind { BareWindow, TextWindow, MainForm, MainFormStart, MainFormBuilt };
 
 int RunChild(ChildKind kind, int argc, char** argv);

@@ -7,6 +7,7 @@
 //   startup_bench --child form      one main-window process with every measurement
 //   startup_bench --child form-start  one main-window process up to its first paint
 //                                   (for a profiler)
+//   startup_bench --child form-built  one main-window process until every page is built
 //
 // Every run is a fresh process of this same executable, started alternately
 // as a bare window and as the real window, on the offscreen platform.
@@ -96,6 +97,8 @@ Sample RunOnce(const std::string& self, const char* kind) {
     if (!sample.count("paint_ns"))
         return {};
     sample["paint_ns"] -= begin;
+    if (sample.count("built_ns"))
+        sample["built_ns"] -= begin;
     return sample;
 }
 
@@ -138,20 +141,24 @@ int RunComparison(int runs) {
     std::vector<Sample> bare;
     std::vector<Sample> form;
     std::vector<Sample> text;
+    std::vector<Sample> built;
     for (int i = 0; i < runs; ++i) {
         Sample a = RunOnce(self, "bare");
         Sample b = RunOnce(self, "form");
         Sample t = RunOnce(self, "text");
-        if (a.empty() || b.empty() || t.empty()) {
+        Sample w = RunOnce(self, "form-built");
+        if (a.empty() || b.empty() || t.empty() || !w.count("built_ns")) {
             std::fprintf(stderr, "startup_bench: a child failed (run %d: %s)\n", i + 1,
                          a.empty()   ? "bare window"
                          : b.empty() ? "main window"
-                                     : "text window");
+                         : t.empty() ? "text window"
+                                     : "main window until built");
             return 1;
         }
         bare.push_back(a);
         form.push_back(b);
         text.push_back(t);
+        built.push_back(w);
     }
     rmdir(dir);
 
@@ -186,6 +193,16 @@ int RunComparison(int runs) {
     std::printf("peak RSS                  %s   (b)/this %.2f\n\n", Spread(tRss, "MB").c_str(),
                 bRss.median / tRss.median);
 
+    // The sheets not on the first picture are built right after it; until
+    // then input waits (at most one sheet's building, which is less than a frame).
+    const Summary wTime = Summarize(Column(built, "built_ns", 1e-6));
+    const Summary wRss = Summarize(Column(built, "rss_kb", 1.0 / 1024));
+    std::printf("(b) until every page is built, after its first paint:\n");
+    std::printf("start to the last sheet    %s   (b)/(a) %.2f\n", Spread(wTime, "ms").c_str(),
+                wTime.median / aTime.median);
+    std::printf("peak RSS                   %s   (b)/(a) %.2f\n\n", Spread(wRss, "MB").c_str(),
+                wRss.median / aRss.median);
+
     bool framesMet = true;
     const struct {
         const char* key;
@@ -219,12 +236,15 @@ int main(int argc, char** argv) {
             return RunChild(ChildKind::MainForm, argc, argv);
         if (std::strcmp(argv[2], "form-start") == 0)
             return RunChild(ChildKind::MainFormStart, argc, argv);
+        if (std::strcmp(argv[2], "form-built") == 0)
+            return RunChild(ChildKind::MainFormBuilt, argc, argv);
     }
     int runs = kMinRuns;
     if (argc == 3 && std::strcmp(argv[1], "--runs") == 0)
         runs = std::atoi(argv[2]);
     else if (argc != 1) {
-        std::fprintf(stderr, "usage: startup_bench [--runs N] | --child bare|form\n");
+        std::fprintf(stderr, "usage: startup_bench [--runs N] | --child "
+                             "bare|text|form|form-start|form-built\n");
         return 2;
     }
     if (runs < 1) {

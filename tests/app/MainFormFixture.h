@@ -37,7 +37,10 @@ protected:
     QString notesPath() const { return dir.filePath(QStringLiteral("Usertext.txt")); }
 
     TMainForm& createForm(const QString& notes = {}) {
-        form = std::make_unique<TMainForm>(notes.isEmpty() ? notesPath() : notes);
+        // As the program builds it: the sheets not on the first picture
+        // come later, or at once where a test reaches them first.
+        form = std::make_unique<TMainForm>(notes.isEmpty() ? notesPath() : notes,
+                                           PageBuilding::AfterFirstPaint);
         form->setHelpForm(&help);
         form->resize(900, 600);
         form->show();

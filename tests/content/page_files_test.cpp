@@ -30,7 +30,14 @@ TEST(PageFiles, EveryPageFileParsesAndIsBuiltIn) {
         const QString code = QFileInfo(file).completeBaseName();
         EXPECT_NE(PageLibrary::builtIn().find(code), nullptr)
             << file.toStdString() << " is not among the built-in pages";
+        // The one-page way the program's sheets read them gives the same page,
+        // parsed once.
+        const PageModel* single = PageLibrary::builtInPage(code);
+        ASSERT_NE(single, nullptr) << file.toStdString();
+        EXPECT_EQ(single->elements.size(), PageLibrary::builtIn().find(code)->elements.size());
+        EXPECT_EQ(PageLibrary::builtInPage(code), single);
     }
+    EXPECT_EQ(PageLibrary::builtInPage(QStringLiteral("99")), nullptr);
     EXPECT_TRUE(PageLibrary::builtIn().errors().isEmpty())
         << join(PageLibrary::builtIn().errors()).join(QLatin1Char('\n')).toStdString();
 }

@@ -2,6 +2,7 @@
 // link panels, label sizes and the names other code reaches elements by.
 
 #include "PageParser.h"
+#include "PageTable.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
 #include "TablePanel.h"
@@ -343,6 +344,80 @@ TEST(SheetFactory, BuildsBuiltInPagesByCode) {
     EXPECT_EQ(nouns->extent(), nouns->declaredExtent());
     EXPECT_EQ(createSheet("99", nullptr), nullptr);
     EXPECT_EQ(createSheet("", nullptr), nullptr);
+}
+
+// Sheets built on first need: nothing before, everything the moment they
+// are shown or asked about, and then the same as a sheet built at once.
+TEST(SheetOnFirstNeed, ShowingBuildsItAndItLooksAsBuiltAtOnce) {
+    // Shown inside a window already on screen, as a notebook page is.
+    QWidget window;
+    window.resize(420, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    Sheet* atOnce = createSheet("55", nullptr);
+    Sheet* later = createSheetOnFirstNeed("55", "ScrollBox55");
+    ASSERT_TRUE(atOnce && later);
+    EXPECT_FALSE(later->isBuilt());
+    EXPECT_TRUE(later->findChildren<TTablePanel*>().isEmpty());
+    later->setParent(&window);
+    later->setGeometry(0, 0, 420, 300);
+    QSignalSpy built(later, &Sheet::built);
+    later->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(later->isBuilt());
+    EXPECT_EQ(built.count(), 1);
+    for (QWidget* child : later->content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        EXPECT_TRUE(child->isVisible()) << child->objectName().toStdString();
+
+    atOnce->setParent(&window);
+    atOnce->setGeometry(0, 0, 420, 300);
+    atOnce->show();
+    QApplication::processEvents();
+    EXPECT_EQ(later->extent(), atOnce->extent());
+    later->setPosition(0, 400);
+    atOnce->setPosition(0, 400);
+    EXPECT_EQ(later->verticalPosition(), 400);
+    EXPECT_EQ(later->grab().toImage(), atOnce->grab().toImage());
+}
+
+TEST(SheetOnFirstNeed, AskingBuildsItAndRunsWhatWaitsForIt) {
+    std::unique_ptr<Sheet> atOnce(createSheet("53", nullptr));
+    std::unique_ptr<Sheet> later(createSheetOnFirstNeed("53", "ScrollBox53"));
+    ASSERT_TRUE(atOnce && later);
+    int ran = 0;
+    QObject context;
+    later->whenBuilt(&context, [&] { ++ran; });
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(later->extent(), atOnce->extent());
+    EXPECT_EQ(ran, 1);
+    EXPECT_EQ(later->elements().size(), atOnce->elements().size());
+    EXPECT_EQ(later->declaredExtent(), atOnce->declaredExtent());
+    // Once built, what waits for the elements runs at once, and only once.
+    later->whenBuilt(&context, [&] { ran += 10; });
+    EXPECT_EQ(ran, 11);
+    later->ensureBuilt();
+    EXPECT_EQ(ran, 11);
+}
+
+TEST(SheetOnFirstNeed, FrameAndMissingPagesAsBuiltAtOnce) {
+    // The frame is set before the page file is read; it must be the one the
+    // file asks for, on every built-in page.
+    std::vector<SheetEntry> entries(contentSheets.begin(), contentSheets.end());
+    entries.push_back(notesPageSheet);
+    for (const SheetEntry& e : entries) {
+        std::unique_ptr<Sheet> atOnce(createSheet(e.code, nullptr));
+        std::unique_ptr<Sheet> later(createSheetOnFirstNeed(e.code, e.sheet));
+        ASSERT_TRUE(atOnce && later) << e.code;
+        EXPECT_EQ(later->frameWidth(), atOnce->frameWidth()) << e.code;
+        later->ensureBuilt();
+        EXPECT_EQ(later->frameWidth(), atOnce->frameWidth()) << e.code;
+    }
+    // A page without a sound file stays an empty sheet, as at once.
+    std::unique_ptr<Sheet> missing(createSheetOnFirstNeed("99", "ScrollBox99"));
+    EXPECT_EQ(missing->extent(), QSize(0, 0));
+    EXPECT_TRUE(missing->elements().isEmpty());
+    EXPECT_TRUE(missing->isBuilt());
 }
 
 } // namespace

@@ -1,0 +1,100 @@
+// The program's main window builds the sheets that are not on its first
+// picture right after that picture: nothing a user or the other pages' code
+// can reach may differ from a window that built everything at once.
+
+#include "MainFormFixture.h"
+
+#include "ConjugationPage.h"
+#include "PageTable.h"
+#include "TablePanel.h"
+#include "TolvexApi.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+namespace {
+
+class MainFormBuilding : public MainFormFixture {
+protected:
+    // The irregular verbs table is filled from the library.
+    static void SetUpTestSuite() { ASSERT_EQ(BindTolvex(ExecutableDir()), QString()); }
+
+    std::unique_ptr<TMainForm> atOnceForm() {
+        auto other = std::make_unique<TMainForm>(dir.filePath(QStringLiteral("Other.txt")),
+                                                 PageBuilding::AtOnce);
+        other->resize(form->size());
+        other->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(other.get()));
+        return other;
+    }
+
+    static QVector<Sheet*> allSheets(const TMainForm& f) { return f.findChildren<Sheet*>(); }
+
+    static int irregularRows(TMainForm& f) {
+        auto* verbs = f.sheet(QStringLiteral("ScrollBox53"))
+                          ->findChild<TTablePanel*>(QStringLiteral("TablePanelVerb1"));
+        return verbs ? int(verbs->Rows().size()) : -1;
+    }
+};
+
+TEST_F(MainFormBuilding, TheRestIsBuiltRightAfterTheFirstPicture) {
+    createForm();
+    QSignalSpy done(form.get(), &TMainForm::pagesBuilt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    ASSERT_TRUE(done.count() == 1 || done.wait(5000));
+    const QVector<Sheet*> sheets = allSheets(*form);
+    EXPECT_EQ(sheets.size(), int(contentSheets.size()) + 1);
+    for (const Sheet* s : sheets)
+        EXPECT_TRUE(s->isBuilt()) << s->objectName().toStdString();
+    // What the start-up does to the pages once they stand.
+    EXPECT_GT(irregularRows(*form), 200);
+    ConjugationPage* conjugation = form->conjugationPage();
+    ASSERT_NE(conjugation, nullptr);
+    EXPECT_EQ(conjugation->edit(1)->accessibleName(), QStringLiteral("Sloveso k časování"));
+    EXPECT_TRUE(form->sheet(QStringLiteral("ScrollBox57"))
+                    ->labelCaption(QStringLiteral("Label121"))
+                    .isEmpty());
+}
+
+TEST_F(MainFormBuilding, APageAskedForBeforeItsTurnIsBuiltThere) {
+    // Shown, but the event loop has not run: no picture yet, so nothing but
+    // what is asked for has been built.
+    createForm();
+    ASSERT_FALSE(form->sheet(QStringLiteral("ScrollBox1"))->isBuilt() &&
+                 form->findChild<Sheet*>(QStringLiteral("ScrollBox9"))->isBuilt());
+    EXPECT_FALSE(form->findChild<Sheet*>(QStringLiteral("ScrollBox55"))->isBuilt());
+    std::unique_ptr<TMainForm> other = atOnceForm();
+    EXPECT_GT(irregularRows(*form), 200);
+    EXPECT_EQ(irregularRows(*form), irregularRows(*other));
+    ASSERT_NE(form->conjugationPage(), nullptr);
+    EXPECT_NE(form->findChild<QLineEdit*>(QStringLiteral("Edit28")), nullptr);
+    // Showing and placing a page before its turn, as an index entry does.
+    for (TMainForm* f : {form.get(), other.get()}) {
+        f->pages()->setActivePage(QStringLiteral("55"));
+        f->ScrollToPosition(55, 4150);
+    }
+    const Sheet* mine = form->sheet(QStringLiteral("ScrollBox55"));
+    const Sheet* theirs = other->sheet(QStringLiteral("ScrollBox55"));
+    EXPECT_EQ(mine->extent(), theirs->extent());
+    EXPECT_EQ(mine->horizontalPosition(), theirs->horizontalPosition());
+    EXPECT_EQ(mine->verticalPosition(), theirs->verticalPosition());
+    EXPECT_GT(mine->verticalPosition(), 0);
+}
+
+TEST_F(MainFormBuilding, EveryPageLooksAsInAWindowBuiltAtOnce) {
+    createForm();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    std::unique_ptr<TMainForm> other = atOnceForm();
+    std::vector<SheetEntry> pages(contentSheets.begin(), contentSheets.end());
+    pages.push_back(notesPageSheet);
+    for (const SheetEntry& page : pages) {
+        const QString code = QString::fromLatin1(page.code);
+        form->pages()->setActivePage(code);
+        other->pages()->setActivePage(code);
+        const QImage mine = form->pages()->currentWidget()->grab().toImage();
+        const QImage theirs = other->pages()->currentWidget()->grab().toImage();
+        EXPECT_EQ(mine, theirs) << page.code;
+    }
+}
+
+} // namespace

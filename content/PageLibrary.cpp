@@ -21,7 +21,27 @@ ParseResult loadPageFile(const QString& path) {
     return parsePage(name, bytes);
 }
 
+namespace {
+
+// The built-in page files, each read and parsed once however many ask: the
+// sheets one page at a time, the search index all of them.
+const ParseResult& builtInFile(const QString& path) {
+    // std::map: the results stay where they are as more files are added.
+    static std::map<QString, ParseResult> parsed;
+    auto it = parsed.find(path);
+    if (it == parsed.end())
+        it = parsed.emplace(path, loadPageFile(path)).first;
+    return it->second;
+}
+
+} // namespace
+
 PageLibrary PageLibrary::loadFolder(const QString& folder) {
+    return loadFolder(folder, loadPageFile);
+}
+
+PageLibrary PageLibrary::loadFolder(const QString& folder,
+                                    const std::function<ParseResult(const QString&)>& load) {
     PageLibrary library;
     const QDir dir(folder);
     // Filtered here rather than by a name filter, which would compile a
@@ -35,7 +55,7 @@ PageLibrary PageLibrary::loadFolder(const QString& folder) {
     });
     QHash<QString, QString> owners; // element name -> page code: names are unique on the window
     for (const QString& file : files) {
-        ParseResult result = loadPageFile(dir.filePath(file));
+        ParseResult result = load(dir.filePath(file));
         if (!result.page) {
             library.errors_ += result.errors;
             continue;
@@ -58,7 +78,7 @@ PageLibrary PageLibrary::loadFolder(const QString& folder) {
 
 const PageLibrary& PageLibrary::builtIn() {
     static const PageLibrary library = [] {
-        PageLibrary loaded = loadFolder(QStringLiteral(":/pages"));
+        PageLibrary loaded = loadFolder(QStringLiteral(":/pages"), builtInFile);
         for (const PageError& error : loaded.errors())
             qWarning().noquote() << "page file skipped:" << error.toString();
         return loaded;
@@ -67,16 +87,11 @@ const PageLibrary& PageLibrary::builtIn() {
 }
 
 const PageModel* PageLibrary::builtInPage(const QString& code) {
-    // std::map: the models stay where they are as more pages are added.
-    static std::map<QString, std::optional<PageModel>> parsed;
-    auto it = parsed.find(code);
-    if (it == parsed.end()) {
-        ParseResult result = loadPageFile(QStringLiteral(":/pages/%1.page").arg(code));
-        for (const PageError& error : result.errors)
-            qWarning().noquote() << "page file skipped:" << error.toString();
-        it = parsed.emplace(code, std::move(result.page)).first;
-    }
-    return it->second ? &*it->second : nullptr;
+    // A sheet asks once, so a broken page is reported once.
+    const ParseResult& result = builtInFile(QStringLiteral(":/pages/%1.page").arg(code));
+    for (const PageError& error : result.errors)
+        qWarning().noquote() << "page file skipped:" << error.toString();
+    return result.page ? &*result.page : nullptr;
 }
 
 const PageModel* PageLibrary::find(const QString& code) const {

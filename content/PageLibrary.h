@@ -5,6 +5,8 @@
 #include "PageModel.h"
 #include "PageParser.h"
 
+#include <functional>
+
 class PageLibrary {
 public:
     // The pages built into the program, loaded on first use. A broken page is
@@ -12,6 +14,7 @@ public:
     static const PageLibrary& builtIn();
     // One built-in page, parsed from its own file on first use (a sheet needs
     // no other); nullptr when the program has no sound page of that code.
+    // builtIn() reuses the files read here, and the other way round.
     static const PageModel* builtInPage(const QString& code);
 
     // Every *.page file of a folder (":/pages" for the built-in ones), in page
@@ -23,6 +26,9 @@ public:
     const PageModel* find(const QString& code) const;
 
 private:
+    static PageLibrary loadFolder(const QString& folder,
+                                  const std::function<ParseResult(const QString&)>& load);
+
     QVector<PageModel> pages_;
     QVector<PageError> errors_;
 };

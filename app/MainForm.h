@@ -91,7 +91,8 @@ public:
     ConjugationPage* conjugationPage() const;
 
 signals:
-    // Every sheet stands (at once in the constructor for PageBuilding::AtOnce).
+    // Every sheet stands: sent once, when PageBuilding::AfterFirstPaint has
+    // built the last one (a window built at once never sends it).
     void pagesBuilt();
 
 protected:

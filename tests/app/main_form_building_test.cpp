@@ -28,8 +28,6 @@ protected:
         return other;
     }
 
-    static QVector<Sheet*> allSheets(const TMainForm& f) { return f.findChildren<Sheet*>(); }
-
     static int irregularRows(TMainForm& f) {
         auto* verbs = f.sheet(QStringLiteral("ScrollBox53"))
                           ->findChild<TTablePanel*>(QStringLiteral("TablePanelVerb1"));
@@ -42,7 +40,7 @@ TEST_F(MainFormBuilding, TheRestIsBuiltRightAfterTheFirstPicture) {
     QSignalSpy done(form.get(), &TMainForm::pagesBuilt);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     ASSERT_TRUE(done.count() == 1 || done.wait(5000));
-    const QVector<Sheet*> sheets = allSheets(*form);
+    const QList<Sheet*> sheets = form->findChildren<Sheet*>();
     EXPECT_EQ(sheets.size(), int(contentSheets.size()) + 1);
     for (const Sheet* s : sheets)
         EXPECT_TRUE(s->isBuilt()) << s->objectName().toStdString();
@@ -60,9 +58,8 @@ TEST_F(MainFormBuilding, APageAskedForBeforeItsTurnIsBuiltThere) {
     // Shown, but the event loop has not run: no picture yet, so nothing but
     // what is asked for has been built.
     createForm();
-    ASSERT_FALSE(form->sheet(QStringLiteral("ScrollBox1"))->isBuilt() &&
-                 form->findChild<Sheet*>(QStringLiteral("ScrollBox9"))->isBuilt());
-    EXPECT_FALSE(form->findChild<Sheet*>(QStringLiteral("ScrollBox55"))->isBuilt());
+    for (const char* name : {"ScrollBox9", "ScrollBox53", "ScrollBox55", "ScrollBox57"})
+        ASSERT_FALSE(form->findChild<Sheet*>(QString::fromLatin1(name))->isBuilt()) << name;
     std::unique_ptr<TMainForm> other = atOnceForm();
     EXPECT_GT(irregularRows(*form), 200);
     EXPECT_EQ(irregularRows(*form), irregularRows(*other));

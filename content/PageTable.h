@@ -34,12 +34,19 @@ inline constexpr std::array<SheetEntry, 16> contentSheets{{
 // "100" is a sheet too, but it shares its page with the notes area.
 inline constexpr SheetEntry notesPageSheet{"100", "ScrollBox10"};
 
+// Every sheet of the window: the content sheets, then the notes page's.
+inline constexpr std::array<SheetEntry, contentSheets.size() + 1> allSheets = [] {
+    std::array<SheetEntry, contentSheets.size() + 1> all{};
+    for (std::size_t i = 0; i < contentSheets.size(); ++i)
+        all[i] = contentSheets[i];
+    all.back() = notesPageSheet;
+    return all;
+}();
+
 // The sheet name for a page code, or an empty string when the code names no sheet.
 inline QString sheetNameForCode(QStringView code) {
-    for (const SheetEntry& e : contentSheets)
+    for (const SheetEntry& e : allSheets)
         if (code == QLatin1StringView(e.code))
             return QLatin1StringView(e.sheet).toString();
-    if (code == QLatin1StringView(notesPageSheet.code))
-        return QLatin1StringView(notesPageSheet.sheet).toString();
     return QString();
 }

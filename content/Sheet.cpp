@@ -36,10 +36,12 @@ void Sheet::buildNow() {
     // Cleared first: whatever runs on built() may ask the sheet again.
     const PageSource source = std::move(source_);
     source_ = nullptr;
-    if (const PageModel* page = source())
+    const PageModel* page = source();
+    if (page)
         build(*page);
-    showNewChildren();
-    updateExtent();
+    // build() measured only the children already counted as shown.
+    if (showNewChildren() || !page)
+        updateExtent();
     emit built();
     if (showNewChildren())
         updateExtent();

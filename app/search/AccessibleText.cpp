@@ -93,11 +93,8 @@ void NameMainWindowParts(TMainForm* form) {
 
     Notebook* pages = form->pages();
     nameIfUnnamed(pages, QStringLiteral("Stránky"));
-    QStringList sheetPages;
-    for (const SheetEntry& entry : contentSheets)
-        sheetPages.append(QString::fromLatin1(entry.code));
-    sheetPages.append(QString::fromLatin1(notesPageSheet.code));
-    for (const QString& pageCode : std::as_const(sheetPages)) {
+    for (const SheetEntry& entry : allSheets) {
+        const QString pageCode = QString::fromLatin1(entry.code);
         QWidget* page = pages->page(pageCode);
         const QString title = DefaultPageTitle(pageCode);
         nameIfUnnamed(page, title, QStringLiteral("Stránka %1").arg(pageCode));

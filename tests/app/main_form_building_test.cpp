@@ -41,7 +41,7 @@ TEST_F(MainFormBuilding, TheRestIsBuiltRightAfterTheFirstPicture) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     ASSERT_TRUE(done.count() == 1 || done.wait(5000));
     const QList<Sheet*> sheets = form->findChildren<Sheet*>();
-    EXPECT_EQ(sheets.size(), int(contentSheets.size()) + 1);
+    EXPECT_EQ(sheets.size(), int(allSheets.size()));
     for (const Sheet* s : sheets)
         EXPECT_TRUE(s->isBuilt()) << s->objectName().toStdString();
     // What the start-up does to the pages once they stand.
@@ -82,9 +82,7 @@ TEST_F(MainFormBuilding, EveryPageLooksAsInAWindowBuiltAtOnce) {
     createForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     std::unique_ptr<TMainForm> other = atOnceForm();
-    std::vector<SheetEntry> pages(contentSheets.begin(), contentSheets.end());
-    pages.push_back(notesPageSheet);
-    for (const SheetEntry& page : pages) {
+    for (const SheetEntry& page : allSheets) {
         const QString code = QString::fromLatin1(page.code);
         form->pages()->setActivePage(code);
         other->pages()->setActivePage(code);

@@ -403,9 +403,7 @@ TEST(SheetOnFirstNeed, AskingBuildsItAndRunsWhatWaitsForIt) {
 TEST(SheetOnFirstNeed, FrameAndMissingPagesAsBuiltAtOnce) {
     // The frame is set before the page file is read; it must be the one the
     // file asks for, on every built-in page.
-    std::vector<SheetEntry> entries(contentSheets.begin(), contentSheets.end());
-    entries.push_back(notesPageSheet);
-    for (const SheetEntry& e : entries) {
+    for (const SheetEntry& e : allSheets) {
         std::unique_ptr<Sheet> atOnce(createSheet(e.code, nullptr));
         std::unique_ptr<Sheet> later(createSheetOnFirstNeed(e.code, e.sheet));
         ASSERT_TRUE(atOnce && later) << e.code;

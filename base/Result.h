@@ -1,0 +1,47 @@
+#pragma once
+// The one way a fallible function reports failure: a value, or the message to
+// show the user (Czech). Code without Qt uses the default UTF-8 message; code
+// that shows the message in a widget may carry a QString instead.
+//
+//   Result<QString> r = store.load();
+//   if (!r) showError(r.error());
+//   else use(*r);
+
+#include <string>
+#include <utility>
+#include <variant>
+
+template <typename Message = std::string>
+struct Failure {
+    Message message;
+};
+
+template <typename Message>
+Failure(Message) -> Failure<Message>;
+
+template <typename T, typename Message = std::string>
+class [[nodiscard]] Result {
+public:
+    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
+    Result(Failure<Message> failure) : m_state(std::in_place_index<1>, std::move(failure.message)) {}
+
+    bool ok() const { return m_state.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    T& value() & { return std::get<0>(m_state); }
+    const T& value() const& { return std::get<0>(m_state); }
+    T&& value() && { return std::get<0>(std::move(m_state)); }
+    T& operator*() & { return value(); }
+    const T& operator*() const& { return value(); }
+    T* operator->() { return &value(); }
+    const T* operator->() const { return &value(); }
+
+    // Only for a failed result.
+    const Message& error() const { return std::get<1>(m_state); }
+
+private:
+    std::variant<T, Message> m_state;
+};
+
+// For functions that return nothing on success.
+struct Done {};

@@ -1,14 +1,12 @@
 // Inventory of the verb overview (50), the primary auxiliary verbs (51) and
 // the modal verbs (52): sections where they belong, the sheets' extents, the
 // quoted bars and captions at their places, the parts of page 52 that only it
-// has (sub-headings, the ring over the title's "Ů", the overview grid), and
+// has (sub-headings, no second ring over the title's "Ů", the overview grid), and
 // the places that the items of the two verb popup menus bring into view.
 
 #include "PageTestSupport.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
 
 #include <algorithm>
 #include <vector>
@@ -195,37 +193,21 @@ TEST(ModalVerbsPage, PeriphrasticFormsFollowTheirHeadingNotes) {
     }
 }
 
-// The ring mark stands over the "Ů" of the title, painted after the title.
-TEST(ModalVerbsPage, RingMarkSitsOverTheTitlesU) {
+// The title's font has its own "Ů": a ring label laid over a heading that
+// already holds the letter would draw a second ring above it.
+TEST(ModalVerbsPage, NoRingMarkOverAHeadingThatHasTheU) {
     auto sheet = pagetest::loadPage("52");
     ASSERT_TRUE(sheet);
-    std::optional<SheetElementInfo> ring;
-    for (const SheetElementInfo& e : pagetest::elementsOf(*sheet, ElementKind::Label))
-        if (e.look.startsWith(QLatin1String("ring")))
-            ring = e;
-    ASSERT_TRUE(ring);
-    EXPECT_EQ(ring->text, QStringLiteral("o"));
-    EXPECT_EQ(ring->rect.topLeft(), QPoint(210, 10));
-
     const QVector<pagetest::SectionHeading> headings = pagetest::sectionHeadings(*sheet);
     ASSERT_FALSE(headings.isEmpty());
-    const QString title = headings.first().text;
-    ASSERT_EQ(title, QStringLiteral("POMOCNÁ SLOVESA ZPŮSOBOVÁ"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    const QFontMetrics metrics(font);
-    const int uLeft =
-        headings.first().rect.left() + metrics.horizontalAdvance(title.left(title.indexOf(u'Ů')));
-    const int uRight = uLeft + metrics.horizontalAdvance(QStringLiteral("Ů"));
-    const int ringCentre = ring->rect.left() + ring->rect.width() / 2;
-    EXPECT_GE(ringCentre, uLeft);
-    EXPECT_LE(ringCentre, uRight);
-    int titleIndex = -1;
-    for (const SheetElementInfo& e : pagetest::elementsOf(*sheet, ElementKind::Label, "heading"))
-        if (e.text == title)
-            titleIndex = e.index;
-    EXPECT_GT(ring->index, titleIndex);
+    ASSERT_EQ(headings.first().text, QStringLiteral("POMOCNÁ SLOVESA ZPŮSOBOVÁ"));
+    for (const SheetElementInfo& e : pagetest::elementsOf(*sheet, ElementKind::Label)) {
+        if (!e.look.startsWith(QLatin1String("ring")))
+            continue;
+        for (const pagetest::SectionHeading& h : headings)
+            EXPECT_FALSE(h.text.contains(u'Ů') && e.rect.intersects(h.rect.adjusted(0, -6, 0, 0)))
+                << "ring label over " << h.text.toStdString();
+    }
 }
 
 // The note lines of the sixteen verb sections stand at x 55 at their lines.

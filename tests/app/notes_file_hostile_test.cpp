@@ -35,7 +35,7 @@ QByteArray native(const QString& path) {
 constexpr uid_t kOtherUser = 65534;
 
 class HostileNotes : public ::testing::Test {
-protected:
+public: // the planting functions of the case tables use them
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("Usertext.txt")); }
     QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -94,8 +94,9 @@ TEST_F(HostileNotes, LinksThatAreNotTheUsersOwnAreNeverFollowed) {
         EXPECT_EQ(readAll(path()), QByteArray("mine"));
         EXPECT_TRUE(QFileInfo(saved->backup).isSymLink()); // the planted link, moved
         EXPECT_FALSE(QFileInfo::exists(file("created")));
-        if (c.untouched)
+        if (c.untouched) {
             EXPECT_EQ(readAll(file(c.untouched)), QByteArray("victim"));
+        }
         EXPECT_TRUE(QFileInfo(file("folder")).isDir() || !QFileInfo::exists(file("folder")));
     }
 }

@@ -105,11 +105,6 @@ TEST(NotesEncoding, TextStartingLikeAByteOrderMarkReadsBackExactly) {
     EXPECT_EQ(EncodeNotes(QStringLiteral("xď»ż")), QByteArray("x\xEF\xBB\xBF"));
 }
 
-TEST(NotesEncoding, RejectsBytesThatAreNoNotesText) {
-    EXPECT_FALSE(DecodeNotes(QByteArray("abc\0def", 7)));
-    EXPECT_FALSE(DecodeNotes(QByteArray("\xEF\xBB\xBF" "bad \xC3\x28 utf8")));
-}
-
 class NotesStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;

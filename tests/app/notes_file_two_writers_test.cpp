@@ -57,8 +57,9 @@ TEST_F(TwoWriters, TheOtherTextIsMergedAdoptedOrKeptBeside) {
         SCOPED_TRACE(c.what);
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
-        if (!c.start.isNull())
+        if (!c.start.isNull()) {
             ASSERT_TRUE(NotesStore(path()).save(c.start));
+        }
         NotesStore one(path()), two(path());
         (void)one.load(initial);
         (void)two.load(initial);

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -203,6 +204,7 @@ TEST_F(HostileNotes, FullAndReadOnlyFileSystems) {
     const QByteArray mountPoint = native(dir.path());
     if (::mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a tmpfs here";
+    const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
     const QByteArray old = EncodeNotes(QStringLiteral("staré poznámky"));
     writeAll(path(), old);
     {
@@ -223,7 +225,6 @@ TEST_F(HostileNotes, FullAndReadOnlyFileSystems) {
     ASSERT_EQ(::mount("tmpfs", mountPoint.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
     EXPECT_FALSE(store.save(QStringLiteral("read-only")));
     EXPECT_EQ(readAll(path()), QByteArray("fits again"));
-    ::umount(mountPoint.constData());
 }
 
 // However early or late a kill comes, the file holds the old text or the new

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -26,9 +27,15 @@ QByteArray fileBytes(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Key presses of any characters (QTest::keyClicks knows ASCII only).
 void typeInto(QPlainTextEdit* memo, const QString& text) {
     memo->moveCursor(QTextCursor::End);
-    QTest::keyClicks(memo, text);
+    for (const QChar c : text) {
+        const Qt::Key key = c == QLatin1Char('\n') ? Qt::Key_Return : Qt::Key_unknown;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier,
+                        key == Qt::Key_Return ? QStringLiteral("\r") : QString(c));
+        QApplication::sendEvent(memo, &press);
+    }
 }
 
 } // namespace
@@ -117,7 +124,8 @@ TEST_F(NotesAutosave, FullDiskKeepsTheWindowOpenAndTheOldFile) {
     {
         QFile f(notesPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(old);
+        ASSERT_EQ(f.write(old), old.size());
+        f.close();
         QFile filler(dir.filePath(QStringLiteral("filler")));
         ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'f');
@@ -127,9 +135,9 @@ TEST_F(NotesAutosave, FullDiskKeepsTheWindowOpenAndTheOldFile) {
     createForm();
     form->notesMemo()->moveCursor(QTextCursor::End);
     form->notesMemo()->insertPlainText(QString(20000, QLatin1Char('n')));
-    QTest::keyClicks(form->notesMemo(), QStringLiteral("x"));
+    typeInto(form->notesMemo(), QStringLiteral("x"));
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 3 * NotesPage::kAutosaveDelayMs);
-    QTest::keyClicks(form->notesMemo(), QStringLiteral("y"));
+    typeInto(form->notesMemo(), QStringLiteral("y"));
     QTest::qWait(NotesPage::kAutosaveDelayMs + 500);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(form->close());

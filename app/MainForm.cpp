@@ -316,9 +316,9 @@ void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
     m_sheetOrder.append(sheet);
     connect(sheet, &Sheet::linkClicked, this, [this](QWidget* panel) { TpxPanelClick(panel); });
     if (code == QLatin1String("100")) {
-        auto* page = new NotesPage(sheet);
-        DescMemo = page->descMemo();
-        Pages->addPage(code, page);
+        m_notesPage = new NotesPage(sheet, m_notes);
+        DescMemo = m_notesPage->descMemo();
+        Pages->addPage(code, m_notesPage);
         return;
     }
     Pages->addPage(code, sheet);
@@ -393,8 +393,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    if (const std::optional<QString> text = m_notes.load())
-        DescMemo->setPlainText(*text);
+    m_notesPage->loadNotes();
     QApplication::restoreOverrideCursor();
     if (m_conjugationPage)
         m_conjugationPage->ClearResultLabels();
@@ -403,11 +402,7 @@ void TMainForm::FormShow() {
 }
 
 bool TMainForm::FormClose() {
-    QString error;
-    if (m_notes.save(DescMemo->toPlainText(), &error))
-        return true;
-    ReportError(this, error);
-    return false;
+    return m_notesPage->saveNotes();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

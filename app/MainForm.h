@@ -21,6 +21,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class ConjugationPage;
 class Notebook;
+class NotesPage;
 class Sheet;
 class TImageList;
 class TPopupMenu;
@@ -132,6 +133,7 @@ private:
     Notebook* Pages = nullptr;
     QListWidget* IndexList = nullptr;
     QPlainTextEdit* DescMemo = nullptr;
+    NotesPage* m_notesPage = nullptr;
     QLabel* AboutLabel = nullptr;
     TPopupMenu* SubMenus[4] = {};
     THelpForm* HelpForm = nullptr;

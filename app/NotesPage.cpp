@@ -1,11 +1,15 @@
 #include "NotesPage.h"
 
+#include "ErrorReport.h"
+#include "NotesMemo.h"
 #include "Pictures.h"
 #include "Sheet.h"
+#include "core/NotesFile.h"
 
+#include <QFileInfo>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QResizeEvent>
+#include <QTextCursor>
 
 namespace {
 constexpr int kSheetWidth = 200;
@@ -18,7 +22,8 @@ QString NotesPage::initialNotes() {
                           "automaticky zobrazen.");
 }
 
-NotesPage::NotesPage(Sheet* sheet, QWidget* parent) : QFrame(parent), m_sheet(sheet) {
+NotesPage::NotesPage(Sheet* sheet, NotesStore& store, QWidget* parent)
+    : QFrame(parent), m_sheet(sheet), m_store(store) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
     m_sheet->setParent(this);
@@ -39,14 +44,68 @@ NotesPage::NotesPage(Sheet* sheet, QWidget* parent) : QFrame(parent), m_sheet(sh
     heading->move(79, 21);
     heading->adjustSize();
 
-    DescMemo = new QPlainTextEdit(m_notesArea);
+    DescMemo = new NotesMemo(m_notesArea);
     DescMemo->setObjectName(QStringLiteral("DescMemo"));
     DescMemo->setFrameShape(QFrame::Box);
     DescMemo->setFrameShadow(QFrame::Plain);
     DescMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     DescMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DescMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DescMemo->setPlainText(initialNotes());
+    DescMemo->setNotes(initialNotes());
+
+    m_autosave.setSingleShot(true);
+    m_autosave.setInterval(kAutosaveDelayMs);
+    connect(&m_autosave, &QTimer::timeout, this, [this] { autosave(); });
+    connect(DescMemo, &QPlainTextEdit::textChanged, this, [this] {
+        if (DescMemo->document()->isModified())
+            m_autosave.start();
+    });
+}
+
+QPlainTextEdit* NotesPage::descMemo() const {
+    return DescMemo;
+}
+
+void NotesPage::loadNotes() {
+    if (const Result<QString, QString> text = m_store.load(DescMemo->notes()))
+        DescMemo->setNotes(*text);
+}
+
+bool NotesPage::saveNotes() {
+    return save(true);
+}
+
+void NotesPage::autosave() {
+    m_autosaveFailureShown = !save(!m_autosaveFailureShown);
+}
+
+bool NotesPage::save(bool reportFailure) {
+    m_autosave.stop();
+    const QString text = DescMemo->notes();
+    const Result<NotesSaved, QString> saved = m_store.save(text);
+    if (!saved) {
+        if (reportFailure)
+            ReportError(this, saved.error());
+        return false;
+    }
+    DescMemo->document()->setModified(false);
+    if (saved->text != text) {
+        // The other program's text won: the memo shows what the file holds,
+        // with the cursor where it was (the texts share their start).
+        const int position = DescMemo->textCursor().position();
+        DescMemo->setNotes(saved->text);
+        QTextCursor cursor = DescMemo->textCursor();
+        cursor.setPosition(qMin(position, DescMemo->document()->characterCount() - 1));
+        DescMemo->setTextCursor(cursor);
+    }
+    if (!saved->keptCopy.isEmpty()) {
+        ReportError(this, QStringLiteral("Soubor poznámek %1 mezitím změnil jiný program (třeba "
+                                         "Brevanta v jiném okně). Jeho text je uschován vedle "
+                                         "v souboru %2, v souboru %1 jsou poznámky z tohoto okna.")
+                              .arg(QFileInfo(m_store.path()).fileName(),
+                                   QFileInfo(saved->keptCopy).fileName()));
+    }
+    return true;
 }
 
 void NotesPage::resizeEvent(QResizeEvent* event) {

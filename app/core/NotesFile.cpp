@@ -1,10 +1,10 @@
 #include "NotesFile.h"
 
+#include "SafeFile.h"
 #include "Windows1250.h"
 
-#include <QFile>
+#include <QDateTime>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -21,11 +21,11 @@ QString cannotCreate(const QString& path) {
     return QStringLiteral("Cannot create file %1").arg(QFileInfo(path).absoluteFilePath());
 }
 
-QString freeBackupName(const QString& path) {
-    QString candidate = path + QStringLiteral(".bak");
-    for (int n = 1; QFileInfo::exists(candidate); ++n)
-        candidate = path + QStringLiteral(".bak.%1").arg(n);
-    return candidate;
+// The name a text another program wrote is kept under: the notes file's name
+// and the local time, "Usertext.txt.2024-03-01-142501".
+QString datedCopyName(const QString& path) {
+    return path + QLatin1Char('.') +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
 }
 
 } // namespace
@@ -33,8 +33,12 @@ QString freeBackupName(const QString& path) {
 QByteArray EncodeNotes(const QString& text) {
     QString withCrLf = toMemoLineBreaks(text);
     withCrLf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    if (Windows1250::canEncode(withCrLf))
-        return Windows1250::encode(withCrLf);
+    if (Windows1250::canEncode(withCrLf)) {
+        QByteArray bytes = Windows1250::encode(withCrLf);
+        // Such a start would read back as a byte-order mark.
+        if (!bytes.startsWith(kUtf8Bom))
+            return bytes;
+    }
     return kUtf8Bom + withCrLf.toUtf8();
 }
 
@@ -53,36 +57,60 @@ std::optional<QString> DecodeNotes(const QByteArray& bytes) {
 
 NotesStore::NotesStore(QString path) : m_path(std::move(path)) {}
 
-std::optional<QString> NotesStore::load() {
-    m_keepUnreadableFile = false;
-    QFile file(m_path);
-    if (!file.exists())
-        return std::nullopt;
-    std::optional<QString> text;
-    if (file.open(QIODevice::ReadOnly) && file.size() <= kMaxNotesFileSize)
-        text = DecodeNotes(file.readAll());
-    m_keepUnreadableFile = !text.has_value();
-    return text;
+Result<QString, QString> NotesStore::load(const QString& shownInstead) {
+    m_known.reset();
+    m_knownText = shownInstead;
+    SafeFile::Inspection found = SafeFile::Inspect(m_path, kMaxNotesFileSize);
+    switch (found.kind) {
+    case SafeFile::Kind::Absent:
+        return Failure{QStringLiteral("Soubor poznámek %1 neexistuje.").arg(m_path)};
+    case SafeFile::Kind::Other:
+        return Failure{found.why};
+    case SafeFile::Kind::Regular:
+        break;
+    }
+    std::optional<QString> text = DecodeNotes(found.bytes);
+    if (!text)
+        return Failure{QStringLiteral("Soubor poznámek %1 neobsahuje text.").arg(m_path)};
+    m_known = std::move(found.bytes);
+    m_knownText = *text;
+    return *text;
 }
 
-bool NotesStore::save(const QString& text, QString* error) {
-    m_lastBackup.clear();
-    if (m_keepUnreadableFile && QFileInfo::exists(m_path)) {
-        const QString backup = freeBackupName(m_path);
-        if (!QFile::rename(m_path, backup)) {
-            if (error)
-                *error = cannotCreate(m_path);
-            return false;
+Result<NotesSaved, QString> NotesStore::save(const QString& text) {
+    NotesSaved saved{text, {}, {}};
+    SafeFile::Inspection now = SafeFile::Inspect(m_path, kMaxNotesFileSize);
+    std::optional<QString> theirs;
+    if (now.kind == SafeFile::Kind::Regular && now.bytes != m_known)
+        theirs = DecodeNotes(now.bytes);
+    // Whatever cannot be read is moved aside, never written through or over.
+    if (now.kind == SafeFile::Kind::Other ||
+        (now.kind == SafeFile::Kind::Regular && now.bytes != m_known && !theirs)) {
+        Result<QString, QString> moved = SafeFile::MoveAside(m_path, m_path + QStringLiteral(".bak"));
+        if (!moved)
+            return Failure{cannotCreate(m_path)};
+        saved.backup = *moved;
+        now.kind = SafeFile::Kind::Absent;
+        now.writePath = m_path;
+        theirs.reset();
+    }
+    // Another program wrote the file since we read or wrote it.
+    if (theirs) {
+        if (text == m_knownText || theirs->startsWith(text)) {
+            saved.text = *theirs;
+        } else if (!text.startsWith(*theirs)) {
+            Result<QString, QString> copy = SafeFile::CreateNew(datedCopyName(m_path), now.bytes);
+            if (!copy)
+                return Failure{cannotCreate(m_path)};
+            saved.keptCopy = *copy;
         }
-        m_lastBackup = backup;
     }
-    QSaveFile file(m_path);
-    const QByteArray bytes = EncodeNotes(text);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = cannotCreate(m_path);
-        return false;
+    const QByteArray bytes = EncodeNotes(saved.text);
+    if (!(now.kind == SafeFile::Kind::Regular && now.bytes == bytes)) {
+        if (!SafeFile::ReplaceAtomically(now.writePath, bytes))
+            return Failure{cannotCreate(m_path)};
     }
-    m_keepUnreadableFile = false;
-    return true;
+    m_known = bytes;
+    m_knownText = saved.text;
+    return saved;
 }

@@ -2,10 +2,13 @@
 // The personal notes file: the whole text of the notes memo, kept between runs.
 //
 // On disk: Windows-1250, lines separated by CR LF, no byte-order mark, no line
-// break added after the last line. A text that Windows-1250 cannot hold is
+// break added after the last line. A text that Windows-1250 cannot hold, or
+// whose Windows-1250 bytes would begin like a UTF-8 byte-order mark ("ď»ż"), is
 // written as UTF-8 with a byte-order mark instead, so that no typed character
 // is lost; both forms are read back. On reading, CR LF, a lone CR and a lone LF
 // all count as one line break. In memory lines are separated by '\n'.
+
+#include "Result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,30 +23,50 @@ QByteArray EncodeNotes(const QString& text);
 // after a UTF-8 byte-order mark.
 std::optional<QString> DecodeNotes(const QByteArray& bytes);
 
-// Reads and writes the notes file at one path, and remembers whether a file
-// that existed could not be read, so that closing never silently replaces
-// notes the program could not show.
+// What a successful save left on disk besides the text.
+struct NotesSaved {
+    // The text the file holds now: the one given, or the other side's when
+    // another program changed the file and the given text was no edit of ours
+    // or only the start of theirs. The memo should show it.
+    QString text;
+    // Where a text another program wrote meanwhile was kept, when neither
+    // text continues the other; empty otherwise.
+    QString keptCopy;
+    // Where a notes file that could not be read was moved before replacing.
+    QString backup;
+};
+
+// Reads and writes the notes file at one path.
+//
+// Only a regular file is read: a FIFO, a device, a folder, a file over the
+// size limit or a symbolic link that is not the user's own (the link and its
+// existing target) are not notes. Opening never blocks. Whatever stood at the
+// path and could not be read is moved aside to a free "<path>.bak" name
+// before the first save, never written through.
+//
+// A save writes a new file beside the old one, checks every write, flushes it
+// to the disk and only then renames it over the old one: a failure at any step
+// leaves the old file as it was. A file another program (a second window)
+// changed since it was read or last saved is never lost silently.
 class NotesStore {
 public:
     explicit NotesStore(QString path);
 
     const QString& path() const { return m_path; }
 
-    // The notes, or nothing when there is no file or it cannot be read (no
-    // access, not a notes text, too large).
-    std::optional<QString> load();
+    // The notes, or why there are none (missing, not a notes file, ...).
+    // shownInstead is what the memo shows when there are none: saved
+    // unchanged, it is no edit that could stand against another program's text.
+    Result<QString, QString> load(const QString& shownInstead = {});
 
-    // Replaces the file atomically (a temporary file in the same folder,
-    // flushed, then renamed over the old one). A file that existed but could
-    // not be read by load() is first moved aside to a backup name beside it.
-    // On failure returns false with the message to show.
-    bool save(const QString& text, QString* error);
-
-    // The path the unreadable file was moved to by the last save, if any.
-    const QString& lastBackupPath() const { return m_lastBackup; }
+    // Replaces the file by text; on failure the message to show, and the
+    // file is as it was.
+    Result<NotesSaved, QString> save(const QString& text);
 
 private:
     QString m_path;
-    bool m_keepUnreadableFile = false;
-    QString m_lastBackup;
+    // What the file held when last read or written by us (nothing: absent or
+    // unreadable), and the memo's text then.
+    std::optional<QByteArray> m_known;
+    QString m_knownText;
 };

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,6 +76,35 @@ TEST(NotesEncoding, RejectsBytesThatAreNoNotesText) {
     EXPECT_FALSE(DecodeNotes(QByteArray("\xEF\xBB\xBF" "bad \xC3\x28 utf8")));
 }
 
+// Every byte but NUL and the line breaks is a character of the code page
+// (the five unused ones too) and comes back as the same byte.
+TEST(NotesEncoding, EveryWindows1250ByteRoundTrips) {
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            bytes.append(static_cast<char>(b));
+    bytes.append("\r\nlast");
+    const std::optional<QString> text = DecodeNotes(bytes);
+    ASSERT_TRUE(text);
+    EXPECT_TRUE(text->contains(QChar(0x00A0))); // no-break space, byte 0xA0
+    EXPECT_EQ(EncodeNotes(*text), bytes);
+}
+
+// Bytes EF BB BF are "ď»ż" in Windows-1250 and a byte-order mark in UTF-8.
+TEST(NotesEncoding, TextStartingLikeAByteOrderMarkReadsBackExactly) {
+    const QString cases[] = {
+        QStringLiteral("ď»ż"),
+        QStringLiteral("ď»żpoznámka\ndruhá"),
+        QStringLiteral("ď»ż\xA0"),
+    };
+    for (const QString& text : cases) {
+        const QByteArray bytes = EncodeNotes(text);
+        EXPECT_EQ(DecodeNotes(bytes), text) << bytes.toHex().toStdString();
+    }
+    // Only the very start matters: elsewhere those bytes stay Windows-1250.
+    EXPECT_EQ(EncodeNotes(QStringLiteral("xď»ż")), QByteArray("x\xEF\xBB\xBF"));
+}
+
 class NotesStoreTest : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -82,20 +114,27 @@ protected:
 TEST_F(NotesStoreTest, MissingFileLoadsNothingAndFirstSaveCreatesIt) {
     NotesStore store(path());
     EXPECT_FALSE(store.load());
-    QString error;
-    ASSERT_TRUE(store.save(kInitial, &error)) << error.toStdString();
+    const Result<NotesSaved, QString> saved = store.save(kInitial);
+    ASSERT_TRUE(saved) << saved.error().toStdString();
     EXPECT_EQ(readAll(path()), EncodeNotes(kInitial));
-    EXPECT_TRUE(store.lastBackupPath().isEmpty());
-    EXPECT_EQ(store.load(), kInitial);
+    EXPECT_TRUE(saved->backup.isEmpty());
+    EXPECT_TRUE(saved->keptCopy.isEmpty());
+    EXPECT_EQ(saved->text, kInitial);
+    EXPECT_EQ(*store.load(), kInitial);
 }
 
-TEST_F(NotesStoreTest, SaveReplacesTheWholeFile) {
+TEST_F(NotesStoreTest, SaveReplacesTheWholeFileAndLeavesNothingElse) {
     writeAll(path(), QByteArray(1000, 'x'));
+    ::chmod(QFile::encodeName(path()).constData(), 0640);
     NotesStore store(path());
     ASSERT_TRUE(store.load());
-    ASSERT_TRUE(store.save(QStringLiteral("short"), nullptr));
+    ASSERT_TRUE(store.save(QStringLiteral("short")));
     EXPECT_EQ(readAll(path()), QByteArray("short"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Usertext.txt")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Usertext.txt")});
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 // A notes file that exists but could not be shown must survive the next close.
@@ -110,13 +149,15 @@ TEST_F(NotesStoreTest, UnreadableFileIsKeptAsBackupBeforeReplacing) {
         writeAll(path(), old);
         NotesStore store(path());
         EXPECT_FALSE(store.load());
-        ASSERT_TRUE(store.save(QStringLiteral("new notes"), nullptr));
+        const auto saved = store.save(QStringLiteral("new notes"));
+        ASSERT_TRUE(saved);
         EXPECT_EQ(readAll(path()), QByteArray("new notes"));
-        ASSERT_FALSE(store.lastBackupPath().isEmpty());
-        EXPECT_EQ(readAll(store.lastBackupPath()), old);
+        ASSERT_EQ(saved->backup, path() + QStringLiteral(".bak"));
+        EXPECT_EQ(readAll(saved->backup), old);
         // The next close replaces normally: the file is ours now.
-        ASSERT_TRUE(store.save(QStringLiteral("newer"), nullptr));
-        EXPECT_TRUE(store.lastBackupPath().isEmpty());
+        const auto again = store.save(QStringLiteral("newer"));
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->backup.isEmpty());
     }
 }
 
@@ -125,24 +166,28 @@ TEST_F(NotesStoreTest, BackupNeverOverwritesAnEarlierBackup) {
     writeAll(path(), QByteArray("\0", 1));
     NotesStore store(path());
     EXPECT_FALSE(store.load());
-    ASSERT_TRUE(store.save(QStringLiteral("x"), nullptr));
+    const auto saved = store.save(QStringLiteral("x"));
+    ASSERT_TRUE(saved);
     EXPECT_EQ(readAll(path() + QStringLiteral(".bak")), QByteArray("earlier backup"));
-    EXPECT_EQ(store.lastBackupPath(), path() + QStringLiteral(".bak.1"));
+    EXPECT_EQ(saved->backup, path() + QStringLiteral(".bak.1"));
 }
 
-TEST_F(NotesStoreTest, TooLargeFileIsNotLoaded) {
+TEST_F(NotesStoreTest, TooLargeFileIsNotLoadedButKept) {
     QFile f(path());
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(kMaxNotesFileSize + 1));
     f.close();
     NotesStore store(path());
     EXPECT_FALSE(store.load());
+    const auto saved = store.save(QStringLiteral("x"));
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(QFileInfo(saved->backup).size(), kMaxNotesFileSize + 1);
 }
 
 TEST_F(NotesStoreTest, FileThatCannotBeCreatedReportsItsName) {
     NotesStore store(dir.filePath(QStringLiteral("no/such/folder/Usertext.txt")));
-    QString error;
-    EXPECT_FALSE(store.save(QStringLiteral("text"), &error));
-    EXPECT_EQ(error, QStringLiteral("Cannot create file ") +
-                         dir.filePath(QStringLiteral("no/such/folder/Usertext.txt")));
+    const auto saved = store.save(QStringLiteral("text"));
+    ASSERT_FALSE(saved);
+    EXPECT_EQ(saved.error(), QStringLiteral("Cannot create file ") +
+                                 dir.filePath(QStringLiteral("no/such/folder/Usertext.txt")));
 }

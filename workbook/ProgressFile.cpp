@@ -31,25 +31,65 @@ std::optional<ItemProgress> ItemFromJson(const QJsonValue& value) {
     return item;
 }
 
+void AppendJsonString(QByteArray& out, const QString& text) {
+    out += '"';
+    for (char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[u >> 4];
+            out += "0123456789abcdef"[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 } // namespace
 
+// Written by hand rather than through QJsonObject: after every answer the
+// whole file is written, and building a document of 10,000 items costs
+// several times more than the text itself.
 QByteArray ProgressToJson(const WorkbookProgress& progress) {
-    QJsonObject items;
+    QByteArray out;
+    out.reserve(qsizetype(progress.items.size()) * 96 + 64 + qsizetype(progress.practiceDays.size()) * 14);
+    out += "{\"version\":";
+    out += QByteArray::number(kProgressFileVersion);
+    out += ",\"items\":{";
+    bool first = true;
     for (auto it = progress.items.cbegin(); it != progress.items.cend(); ++it) {
         if (it->isNew()) continue;
-        QJsonObject o{{QLatin1String("box"), it->box},
-                      {QLatin1String("due"), DateText(it->due)},
-                      {QLatin1String("answered"), it->answered},
-                      {QLatin1String("missed"), it->missed}};
-        if (it->lastMissed.isValid()) o.insert(QLatin1String("lastMissed"), DateText(it->lastMissed));
-        items.insert(it.key(), o);
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, it.key());
+        out += ":{\"box\":";
+        out += QByteArray::number(it->box);
+        out += ",\"due\":\"";
+        out += DateText(it->due).toLatin1();
+        out += "\",\"answered\":";
+        out += QByteArray::number(it->answered);
+        out += ",\"missed\":";
+        out += QByteArray::number(it->missed);
+        if (it->lastMissed.isValid()) {
+            out += ",\"lastMissed\":\"";
+            out += DateText(it->lastMissed).toLatin1();
+            out += '"';
+        }
+        out += '}';
     }
-    QJsonArray days;
-    for (QDate d : progress.practiceDays) days.append(DateText(d));
-    const QJsonObject root{{QLatin1String("version"), kProgressFileVersion},
-                           {QLatin1String("items"), items},
-                           {QLatin1String("practiceDays"), days}};
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    out += "},\"practiceDays\":[";
+    for (qsizetype i = 0; i < progress.practiceDays.size(); ++i) {
+        if (i) out += ',';
+        out += '"';
+        out += DateText(progress.practiceDays[i]).toLatin1();
+        out += '"';
+    }
+    out += "]}";
+    return out;
 }
 
 Result<WorkbookProgress, QString> ProgressFromJson(const QByteArray& bytes) {

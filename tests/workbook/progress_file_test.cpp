@@ -59,6 +59,16 @@ TEST_F(ProgressFileTest, RoundTripKeepsEveryField) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"progress.json"});
 }
 
+TEST_F(ProgressFileTest, AnyItemIdSurvivesTheFile) {
+    WorkbookProgress p;
+    const QStringList ids = {"quote\"d", "back\\slash", "tab\there", "nový řádek\n", "\u0001", "ěščř"};
+    for (const QString& id : ids) p.recordAnswer(id, true, kToday);
+    ASSERT_TRUE(SaveProgress(path(), p));
+    const LoadedProgress loaded = LoadProgress(path());
+    EXPECT_TRUE(loaded.notice.isEmpty()) << loaded.notice.toStdString();
+    for (const QString& id : ids) EXPECT_TRUE(loaded.progress.items.contains(id)) << id.toStdString();
+}
+
 TEST_F(ProgressFileTest, MissingFileIsAFreshStartWithoutNotice) {
     const LoadedProgress loaded = LoadProgress(path());
     EXPECT_TRUE(loaded.progress.items.isEmpty());

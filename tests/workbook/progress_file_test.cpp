@@ -1,0 +1,204 @@
+#include "ProgressFile.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QDate kToday(2026, 12, 16);
+
+WorkbookProgress Sample() {
+    WorkbookProgress p;
+    p.recordAnswer("nepravidelna:go", true, kToday.addDays(-1));
+    p.recordAnswer("nepravidelna:go", false, kToday);
+    p.recordAnswer("casy:work:141:3", true, kToday);
+    return p;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class ProgressFileTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("progress.json"); }
+};
+
+TEST_F(ProgressFileTest, RoundTripKeepsEveryField) {
+    const WorkbookProgress p = Sample();
+    ASSERT_TRUE(SaveProgress(path(), p));
+    const LoadedProgress loaded = LoadProgress(path());
+    EXPECT_TRUE(loaded.notice.isEmpty());
+    ASSERT_EQ(loaded.progress.items.size(), 2);
+    const ItemProgress go = loaded.progress.items.value("nepravidelna:go");
+    const ItemProgress expected = p.items.value("nepravidelna:go");
+    EXPECT_EQ(go.box, expected.box);
+    EXPECT_EQ(go.due, expected.due);
+    EXPECT_EQ(go.answered, 2);
+    EXPECT_EQ(go.missed, 1);
+    EXPECT_EQ(go.lastMissed, kToday);
+    EXPECT_EQ(loaded.progress.practiceDays, p.practiceDays);
+    // Nothing but the file is left in the folder (the temporary was renamed).
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"progress.json"});
+}
+
+TEST_F(ProgressFileTest, AnyItemIdSurvivesTheFile) {
+    WorkbookProgress p;
+    const QStringList ids = {"quote\"d", "back\\slash", "tab\there", "nový řádek\n", "\u0001", "ěščř"};
+    for (const QString& id : ids) p.recordAnswer(id, true, kToday);
+    ASSERT_TRUE(SaveProgress(path(), p));
+    const LoadedProgress loaded = LoadProgress(path());
+    EXPECT_TRUE(loaded.notice.isEmpty()) << loaded.notice.toStdString();
+    for (const QString& id : ids) EXPECT_TRUE(loaded.progress.items.contains(id)) << id.toStdString();
+}
+
+TEST_F(ProgressFileTest, MissingFileIsAFreshStartWithoutNotice) {
+    const LoadedProgress loaded = LoadProgress(path());
+    EXPECT_TRUE(loaded.progress.items.isEmpty());
+    EXPECT_TRUE(loaded.notice.isEmpty());
+}
+
+TEST_F(ProgressFileTest, SavingCreatesTheFolder) {
+    const QString nested = dir.filePath("a/b/progress.json");
+    ASSERT_TRUE(SaveProgress(nested, Sample()));
+    EXPECT_EQ(LoadProgress(nested).progress.items.size(), 2);
+}
+
+TEST_F(ProgressFileTest, UnusableFilesAreKeptBesideAndTheLearnerIsTold) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"not json", "{\"version\": 1, \"items\": {"},
+        {"empty", ""},
+        {"not an object", "[1, 2]"},
+        {"no version", "{\"items\": {}}"},
+        {"box out of range", "{\"version\":1,\"items\":{\"x\":{\"box\":7,\"due\":\"2026-12-16\",\"answered\":1,\"missed\":0}}}"},
+        {"bad date", "{\"version\":1,\"items\":{\"x\":{\"box\":1,\"due\":\"soon\",\"answered\":1,\"missed\":0}}}"},
+        {"more misses than answers", "{\"version\":1,\"items\":{\"x\":{\"box\":1,\"due\":\"2026-12-16\",\"answered\":1,\"missed\":2}}}"},
+        {"newer version", "{\"version\": 2, \"items\": {}}"},
+        {"binary", QByteArray("\x00\xff\xfe", 3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        WriteAll(path(), c.bytes);
+        const LoadedProgress loaded = LoadProgress(path());
+        EXPECT_TRUE(loaded.progress.items.isEmpty());
+        EXPECT_TRUE(loaded.notice.contains("začínáte znovu")) << loaded.notice.toStdString();
+        EXPECT_FALSE(QFile::exists(path()));
+        EXPECT_EQ(ReadAll(path() + ".bak"), c.bytes);
+    }
+    WriteAll(path(), "{\"version\": 2}");
+    EXPECT_TRUE(LoadProgress(path()).notice.contains("novější verze"));
+}
+
+TEST_F(ProgressFileTest, BackupNeverReplacesOrFollowsWhatIsThere) {
+    // An older backup and a dangling link planted under the next name.
+    WriteAll(path() + ".bak", "older backup");
+    const QString victim = dir.filePath("victim");
+    ASSERT_EQ(::symlink(victim.toLocal8Bit().constData(), (path() + ".bak.2").toLocal8Bit().constData()), 0);
+    WriteAll(path(), "damaged");
+    const LoadedProgress loaded = LoadProgress(path());
+    EXPECT_EQ(ReadAll(path() + ".bak"), "older backup");
+    EXPECT_FALSE(QFile::exists(victim));
+    EXPECT_EQ(ReadAll(path() + ".bak.3"), "damaged");
+    EXPECT_TRUE(loaded.notice.contains("progress.json.bak.3"));
+}
+
+TEST_F(ProgressFileTest, WhatIsNotARegularFileIsNeitherReadNorWaitedFor) {
+    ASSERT_EQ(::mkfifo(path().toLocal8Bit().constData(), 0600), 0);
+    const LoadedProgress fifo = LoadProgress(path()); // must not block
+    EXPECT_TRUE(fifo.progress.items.isEmpty());
+    EXPECT_FALSE(fifo.notice.isEmpty());
+
+    ::unlink((path() + ".bak").toLocal8Bit().constData());
+    ASSERT_EQ(::symlink("/dev/zero", path().toLocal8Bit().constData()), 0);
+    const LoadedProgress zero = LoadProgress(path()); // must not read without end
+    EXPECT_FALSE(zero.notice.isEmpty());
+}
+
+TEST_F(ProgressFileTest, FailedSaveLeavesTheOldFileAndSaysWhy) {
+    ASSERT_TRUE(SaveProgress(path(), Sample()));
+    const QByteArray before = ReadAll(path());
+
+    // A folder that cannot be written (root may write anyway: then skip).
+    ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
+    const bool canWrite = ::access(dir.path().toLocal8Bit().constData(), W_OK) == 0;
+    if (!canWrite) {
+        WorkbookProgress more = Sample();
+        more.recordAnswer("z-cestiny:go", true, kToday);
+        const Result<Done, QString> r = SaveProgress(path(), more);
+        ASSERT_FALSE(r);
+        EXPECT_TRUE(r.error().contains("progress.json"));
+        EXPECT_EQ(ReadAll(path()), before);
+    }
+    ::chmod(dir.path().toLocal8Bit().constData(), 0700);
+
+    // A full disk: the file size limit stops the write part way.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        WorkbookProgress big;
+        for (int i = 0; i < 100; ++i) big.recordAnswer(QString("item%1").arg(i), true, kToday);
+        _exit(SaveProgress(path(), big) ? 0 : 3);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(ReadAll(path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"progress.json"});
+}
+
+TEST_F(ProgressFileTest, KilledBetweenAnswersLosesNothingAnswered) {
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        WorkbookProgress p;
+        for (int i = 0;; ++i) {
+            p.recordAnswer(QString("item%1").arg(i % 300), i % 3 != 0, kToday);
+            if (!SaveProgress(path(), p)) _exit(3);
+            const int answered = i + 1;
+            if (::write(pipeFds[1], &answered, sizeof answered) != sizeof answered) _exit(4);
+        }
+    }
+    ::close(pipeFds[1]);
+    int acknowledged = 0, n = 0;
+    while (acknowledged < 200 && ::read(pipeFds[0], &n, sizeof n) == sizeof n) acknowledged = n;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipeFds[0]);
+
+    const LoadedProgress loaded = LoadProgress(path());
+    EXPECT_TRUE(loaded.notice.isEmpty()) << loaded.notice.toStdString();
+    int answered = 0;
+    for (const ItemProgress& item : loaded.progress.items) answered += item.answered;
+    EXPECT_GE(answered, acknowledged);
+}
+
+} // namespace

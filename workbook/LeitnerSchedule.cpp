@@ -1,0 +1,24 @@
+#include "LeitnerSchedule.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+// Index 0 is box 1.
+constexpr std::array<int, kLastBox> kIntervalDays = {1, 2, 4, 8, 16};
+} // namespace
+
+int DaysUntilDue(int box) {
+    return kIntervalDays[std::clamp(box, kFirstBox, kLastBox) - kFirstBox];
+}
+
+ItemProgress AfterAnswer(ItemProgress item, bool right, QDate today) {
+    item.box = right ? std::min(std::clamp(item.box, kFirstBox, kLastBox) + 1, kLastBox) : kFirstBox;
+    item.due = today.addDays(DaysUntilDue(item.box));
+    ++item.answered;
+    if (!right) {
+        ++item.missed;
+        item.lastMissed = today;
+    }
+    return item;
+}

@@ -1,0 +1,144 @@
+#include "ProgressFile.h"
+
+#include "SafeFile.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QString DateText(QDate d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
+
+const QString kUnusable = QStringLiteral("soubor není ve formátu pracovního sešitu");
+
+std::optional<ItemProgress> ItemFromJson(const QJsonValue& value) {
+    if (!value.isObject()) return std::nullopt;
+    const QJsonObject o = value.toObject();
+    ItemProgress item;
+    item.box = o.value(QLatin1String("box")).toInt(0);
+    item.due = QDate::fromString(o.value(QLatin1String("due")).toString(), Qt::ISODate);
+    item.answered = o.value(QLatin1String("answered")).toInt(-1);
+    item.missed = o.value(QLatin1String("missed")).toInt(-1);
+    const QJsonValue lastMissed = o.value(QLatin1String("lastMissed"));
+    if (!lastMissed.isUndefined() && !lastMissed.toString().isEmpty()) {
+        item.lastMissed = QDate::fromString(lastMissed.toString(), Qt::ISODate);
+        if (!item.lastMissed.isValid()) return std::nullopt;
+    }
+    if (item.box < kFirstBox || item.box > kLastBox || !item.due.isValid() || item.answered < 1
+        || item.missed < 0 || item.missed > item.answered)
+        return std::nullopt;
+    return item;
+}
+
+void AppendJsonString(QByteArray& out, const QString& text) {
+    out += '"';
+    for (char c : text.toUtf8()) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += "0123456789abcdef"[u >> 4];
+            out += "0123456789abcdef"[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+} // namespace
+
+// Written by hand rather than through QJsonObject: after every answer the
+// whole file is written, and building a document of 10,000 items costs
+// several times more than the text itself.
+QByteArray ProgressToJson(const WorkbookProgress& progress) {
+    QByteArray out;
+    out.reserve(qsizetype(progress.items.size()) * 96 + 64 + qsizetype(progress.practiceDays.size()) * 14);
+    out += "{\"version\":";
+    out += QByteArray::number(kProgressFileVersion);
+    out += ",\"items\":{";
+    bool first = true;
+    for (auto it = progress.items.cbegin(); it != progress.items.cend(); ++it) {
+        if (it->isNew()) continue;
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, it.key());
+        out += ":{\"box\":";
+        out += QByteArray::number(it->box);
+        out += ",\"due\":\"";
+        out += DateText(it->due).toLatin1();
+        out += "\",\"answered\":";
+        out += QByteArray::number(it->answered);
+        out += ",\"missed\":";
+        out += QByteArray::number(it->missed);
+        if (it->lastMissed.isValid()) {
+            out += ",\"lastMissed\":\"";
+            out += DateText(it->lastMissed).toLatin1();
+            out += '"';
+        }
+        out += '}';
+    }
+    out += "},\"practiceDays\":[";
+    for (qsizetype i = 0; i < progress.practiceDays.size(); ++i) {
+        if (i) out += ',';
+        out += '"';
+        out += DateText(progress.practiceDays[i]).toLatin1();
+        out += '"';
+    }
+    out += "]}";
+    return out;
+}
+
+Result<WorkbookProgress, QString> ProgressFromJson(const QByteArray& bytes) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject()) return Failure{kUnusable};
+    const QJsonObject root = doc.object();
+    const int version = root.value(QLatin1String("version")).toInt(0);
+    if (version > kProgressFileVersion)
+        return Failure{QStringLiteral("soubor pochází z novější verze programu")};
+    if (version < 1 || !root.value(QLatin1String("items")).isObject()) return Failure{kUnusable};
+    WorkbookProgress progress;
+    const QJsonObject items = root.value(QLatin1String("items")).toObject();
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        const std::optional<ItemProgress> item = ItemFromJson(it.value());
+        if (!item) return Failure{kUnusable};
+        progress.items.insert(it.key(), *item);
+    }
+    for (const QJsonValue& d : root.value(QLatin1String("practiceDays")).toArray()) {
+        const QDate day = QDate::fromString(d.toString(), Qt::ISODate);
+        if (!day.isValid()) return Failure{kUnusable};
+        if (progress.practiceDays.isEmpty() || progress.practiceDays.last() < day) progress.practiceDays << day;
+    }
+    return progress;
+}
+
+LoadedProgress LoadProgress(const QString& path) {
+    LoadedProgress loaded;
+    const ReadOutcome read = ReadRegularFile(path, kMaxProgressFileSize);
+    if (!read.bytes && read.problem == ReadProblem::Missing) return loaded;
+    QString reason = read.reason;
+    if (read.bytes) {
+        Result<WorkbookProgress, QString> parsed = ProgressFromJson(*read.bytes);
+        if (parsed) {
+            loaded.progress = std::move(*parsed);
+            return loaded;
+        }
+        reason = parsed.error();
+    }
+    const Result<QString, QString> aside = MoveAside(path);
+    loaded.notice = aside ? QStringLiteral("Uložený postup v pracovním sešitu nešlo načíst (%1), proto "
+                                           "začínáte znovu. Původní soubor je zachován jako %2.")
+                                .arg(reason, *aside)
+                          : QStringLiteral("Uložený postup v pracovním sešitu nešlo načíst (%1), proto "
+                                           "začínáte znovu. %2")
+                                .arg(reason, aside.error());
+    return loaded;
+}
+
+Result<Done, QString> SaveProgress(const QString& path, const WorkbookProgress& progress) {
+    return ReplaceFileAtomically(path, ProgressToJson(progress));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// Constant tables of the workbook: Czech names and the verbs and tenses of the
+// tense drill.
+
+#include <array>
+#include <string_view>
+
+struct TenseName {
+    int code;
+    std::string_view czech;
+};
+
+// The active tenses drilled, with the names the conjugation page uses.
+inline constexpr std::array<TenseName, 12> kDrilledTenses = {{
+    {130, "Přítomný prostý"},     {131, "Přítomný průběhový"},
+    {110, "Minulý prostý"},       {111, "Minulý průběhový"},
+    {140, "Předpřítomný prostý"}, {141, "Předpřítomný průběhový"},
+    {120, "Předminulý prostý"},   {121, "Předminulý průběhový"},
+    {150, "Budoucí prostý"},      {151, "Budoucí průběhový"},
+    {160, "Předbudoucí prostý"},  {161, "Předbudoucí průběhový"},
+}};
+
+inline constexpr std::array<std::string_view, 6> kPersonNames = {
+    "1. os. j. č.", "2. os. j. č.", "3. os. j. č.", "1. os. mn. č.", "2. os. mn. č.", "3. os. mn. č.",
+};
+
+// Regular verbs of each spelling rule and everyday irregular ones.
+inline constexpr std::array<std::string_view, 16> kPracticeVerbs = {
+    "work", "play", "study", "stop", "live", "watch", "travel", "go",
+    "come", "take", "write", "read", "eat", "buy", "make", "swim",
+};
+
+// Auxiliaries that change with the person; index = person (1st, 2nd, 3rd
+// singular, 1st, 2nd, 3rd plural).
+struct PersonForms {
+    std::string_view field; // as the conjugation field joins them
+    std::array<std::string_view, 6> byPerson;
+};
+
+inline constexpr std::array<PersonForms, 4> kPersonForms = {{
+    {"am/is/are", {"am", "are", "is", "are", "are", "are"}},
+    {"was/were", {"was", "were", "was", "were", "were", "were"}},
+    {"have/has", {"have", "have", "has", "have", "have", "have"}},
+    {"do/does", {"do", "do", "does", "do", "do", "do"}},
+}};

@@ -1,0 +1,41 @@
+#pragma once
+// A learner's progress: each answered item's box and due date, and the days
+// practised. Choosing a session's items and the figures of the progress view.
+
+#include "LeitnerSchedule.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+inline constexpr int kDefaultSessionSize = 20;
+
+struct WorkbookProgress {
+    QHash<QString, ItemProgress> items; // by item id; an item never answered is absent
+    QList<QDate> practiceDays;           // ascending, each day once
+
+    // Records one answer given on `today`.
+    void recordAnswer(const QString& itemId, bool right, QDate today);
+};
+
+// The items due (earliest due date first, then the lower box), then new ones
+// in the given order, at most `size` in all. `itemIds` is the exercise's
+// item list in learning order; answered ids not in it are ignored.
+QStringList PlanSession(const QStringList& itemIds, const WorkbookProgress& progress, QDate today,
+                        int size = kDefaultSessionSize);
+
+// The items of the list answered wrongly today, in list order.
+QStringList TodaysMistakes(const QStringList& itemIds, const WorkbookProgress& progress, QDate today);
+
+struct ProgressSummary {
+    std::array<int, kLastBox> perBox{}; // answered items in box 1..5
+    int dueToday = 0;
+    int daysInARow = 0;                  // ending today, or yesterday if not practised yet today
+    QStringList mostMissed;              // at most ten, most missed first
+};
+
+ProgressSummary Summarize(const QStringList& itemIds, const WorkbookProgress& progress, QDate today);

@@ -1,0 +1,72 @@
+#pragma once
+// One learner's workbook while the program runs: the exercises' items, the
+// progress kept in its file, and the session under way. Every answer is
+// recorded and saved at once, so a crash loses at most the answer being typed.
+
+#include "AnswerCheck.h"
+#include "ProgressFile.h"
+#include "WorkbookItems.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+using TodaySource = std::function<QDate()>;
+
+struct CheckedAnswer {
+    QList<AnswerVerdict> blanks; // one per blank, in order
+    bool right = false;          // every blank right
+    QString saveError;           // set the first time saving fails, then not again
+};
+
+class WorkbookSession {
+public:
+    // `progressPath` is the progress file; `today` the clock (tests pass a fake one).
+    WorkbookSession(QString progressPath, TodaySource today);
+
+    // Loads the progress file (see LoadProgress). The notice, if any, is for
+    // the learner.
+    QString open();
+
+    void setItems(Exercise exercise, QList<WorkbookItem> items);
+    QList<WorkbookItem> items(Exercise exercise) const { return m_items.value(exercise); }
+
+    // Starts a session: the due items, then new ones (at most `size`).
+    // `only`, when not empty, keeps to those verbs (a pattern group).
+    void start(Exercise exercise, const QStringList& only = {}, int size = kDefaultSessionSize);
+    // Starts a session of today's mistakes in every exercise.
+    void startMistakes();
+
+    bool hasCurrent() const { return m_position < m_plan.size(); }
+    const WorkbookItem& current() const { return m_plan[m_position]; }
+    int position() const { return int(m_position); }
+    int sessionSize() const { return int(m_plan.size()); }
+    int rightInSession() const { return m_right; }
+
+    // Checks the answers to the current item and records the result.
+    CheckedAnswer check(const QStringList& answers);
+    // Goes on to the next item.
+    void next();
+
+    ProgressSummary summary(Exercise exercise) const;
+    int mistakesToday() const;
+    const WorkbookProgress& progress() const { return m_progress; }
+    // Forgets every answer; the file is saved empty.
+    QString reset();
+
+private:
+    QStringList idsOf(Exercise exercise) const;
+    QString save();
+
+    QString m_path;
+    TodaySource m_today;
+    WorkbookProgress m_progress;
+    QHash<Exercise, QList<WorkbookItem>> m_items;
+    QList<WorkbookItem> m_plan;
+    qsizetype m_position = 0;
+    int m_right = 0;
+    bool m_saveErrorShown = false;
+};

@@ -1,0 +1,319 @@
+#include "WorkbookPage.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMaxBlanks = 3;
+constexpr Exercise kExercises[] = {Exercise::IrregularForms, Exercise::FromCzech, Exercise::Tenses};
+
+QString BoxLine(const ProgressSummary& s) {
+    QStringList boxes;
+    for (int n : s.perBox) boxes << QString::number(n);
+    return QStringLiteral("v krabičkách 1–5: %1; k opakování dnes: %2")
+        .arg(boxes.join(QStringLiteral(" · ")))
+        .arg(s.dueToday);
+}
+
+// The typed answer with the letters that differ from the right form in red.
+QString MarkedAnswer(const QString& typed, const AnswerVerdict& v) {
+    const QString shown = typed.trimmed();
+    QString html;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString c = QString(shown[i]).toHtmlEscaped();
+        html += i < v.wrongLetters.size() && v.wrongLetters[i]
+                    ? QStringLiteral("<span style=\"color:#c00000; text-decoration:underline\">%1</span>").arg(c)
+                    : c;
+    }
+    if (v.missingLetters > 0) html += QStringLiteral("<span style=\"color:#c00000\">_</span>");
+    return html.isEmpty() ? QStringLiteral("<i>nic</i>") : html;
+}
+
+} // namespace
+
+WorkbookPage::WorkbookPage(WorkbookSession* session, QWidget* parent)
+    : QWidget(parent), m_session(session) {
+    setObjectName(QStringLiteral("WorkbookPage"));
+    m_confirm = [this](const QString& question) {
+        return QMessageBox::question(this, QStringLiteral("Brevanta"), question) == QMessageBox::Yes;
+    };
+    auto* layout = new QVBoxLayout(this);
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(buildOverview());
+    m_stack->addWidget(buildExercise());
+    layout->addWidget(m_stack);
+    refreshOverview();
+}
+
+QWidget* WorkbookPage::buildOverview() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    m_notice = new QLabel;
+    m_notice->setWordWrap(true);
+    m_notice->setStyleSheet(QStringLiteral("color: #c00000"));
+    m_notice->hide();
+    v->addWidget(m_notice);
+    for (Exercise e : kExercises) {
+        auto* button = new QPushButton(ExerciseTitle(e));
+        button->setObjectName(QStringLiteral("start-%1").arg(int(e)));
+        connect(button, &QPushButton::clicked, this, [this, e] { startExercise(e); });
+        v->addWidget(button);
+        if (e == Exercise::IrregularForms) {
+            auto* row = new QHBoxLayout;
+            auto* label = new QLabel(QStringLiteral("&Skupina sloves:"));
+            m_group = new QComboBox;
+            m_group->addItem(QStringLiteral("Všechna slovesa"));
+            label->setBuddy(m_group);
+            row->addWidget(label);
+            row->addWidget(m_group, 1);
+            v->addLayout(row);
+        }
+    }
+    m_mistakesButton = new QPushButton(QStringLiteral("Opakovat chyby"));
+    connect(m_mistakesButton, &QPushButton::clicked, this, &WorkbookPage::repeatMistakes);
+    v->addWidget(m_mistakesButton);
+    m_summary = new QLabel;
+    m_summary->setWordWrap(true);
+    m_summary->setTextFormat(Qt::RichText);
+    v->addWidget(m_summary);
+    auto* again = new QPushButton(QStringLiteral("Začít znovu"));
+    connect(again, &QPushButton::clicked, this, &WorkbookPage::startAgain);
+    v->addWidget(again);
+    v->addStretch();
+    return page;
+}
+
+QWidget* WorkbookPage::buildExercise() {
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    m_counter = new QLabel;
+    v->addWidget(m_counter);
+    m_prompt = new QLabel;
+    QFont big = m_prompt->font();
+    big.setBold(true);
+    big.setPixelSize(16);
+    m_prompt->setFont(big);
+    m_prompt->setWordWrap(true);
+    v->addWidget(m_prompt);
+    auto* form = new QFormLayout;
+    for (int i = 0; i < kMaxBlanks; ++i) {
+        auto* label = new QLabel;
+        auto* edit = new QLineEdit;
+        label->setBuddy(edit);
+        // Enter is handled by the page: a line edit passes the key on.
+        form->addRow(label, edit);
+        m_blankLabels << label;
+        m_blanks << edit;
+    }
+    v->addLayout(form);
+    m_checkButton = new QPushButton(QStringLiteral("Zkontrolovat"));
+    connect(m_checkButton, &QPushButton::clicked, this, &WorkbookPage::checkOrGoOn);
+    v->addWidget(m_checkButton, 0, Qt::AlignLeft);
+    m_verdict = new QLabel;
+    m_verdict->setTextFormat(Qt::RichText);
+    m_verdict->setWordWrap(true);
+    v->addWidget(m_verdict);
+    m_links = new QLabel;
+    m_links->setTextFormat(Qt::RichText);
+    connect(m_links, &QLabel::linkActivated, this, [this](const QString& link) {
+        const QString kind = link.section(QLatin1Char(':'), 0, 0);
+        const QString what = link.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("row")) emit irregularRowRequested(what);
+        else if (kind == QLatin1String("verb")) emit conjugationRequested(what);
+        else if (kind == QLatin1String("tense")) emit tenseRequested(what.toInt());
+    });
+    v->addWidget(m_links);
+    m_saveError = new QLabel;
+    m_saveError->setWordWrap(true);
+    m_saveError->setStyleSheet(QStringLiteral("color: #c00000"));
+    v->addWidget(m_saveError);
+    auto* back = new QLabel(QStringLiteral("Enter: zkontrolovat a pokračovat · Esc: zpět na přehled"));
+    v->addWidget(back);
+    v->addStretch();
+    return page;
+}
+
+void WorkbookPage::setVerbPatterns(QList<VerbPattern> patterns) {
+    m_patterns = std::move(patterns);
+    while (m_group->count() > 1) m_group->removeItem(1);
+    for (const VerbPattern& p : m_patterns) m_group->addItem(p.title);
+}
+
+void WorkbookPage::setNotice(const QString& notice) {
+    m_notice->setText(notice);
+    m_notice->setVisible(!notice.isEmpty());
+}
+
+bool WorkbookPage::inExercise() const { return m_stack->currentIndex() == 1; }
+
+void WorkbookPage::refreshOverview() {
+    QString html;
+    for (Exercise e : kExercises) {
+        if (m_session->items(e).isEmpty()) continue;
+        const ProgressSummary s = m_session->summary(e);
+        html += QStringLiteral("<p><b>%1</b>: %2").arg(ExerciseTitle(e).toHtmlEscaped(), BoxLine(s));
+        if (!s.mostMissed.isEmpty()) {
+            QStringList missed;
+            for (const QString& id : s.mostMissed) missed << id.section(QLatin1Char(':'), 1).toHtmlEscaped();
+            html += QStringLiteral("<br>nejčastější chyby: ") + missed.join(QStringLiteral(", "));
+        }
+        html += QStringLiteral("</p>");
+    }
+    const ProgressSummary any = m_session->summary(Exercise::IrregularForms);
+    html += QStringLiteral("<p>Dny procvičování v řadě: %1</p>").arg(any.daysInARow);
+    m_summary->setText(html);
+    const int mistakes = m_session->mistakesToday();
+    m_mistakesButton->setText(QStringLiteral("Opakovat chyby (%1)").arg(mistakes));
+    m_mistakesButton->setEnabled(mistakes > 0);
+}
+
+void WorkbookPage::showOverview() {
+    refreshOverview();
+    m_stack->setCurrentIndex(0);
+    if (QWidget* first = m_stack->widget(0)->findChild<QPushButton*>()) first->setFocus();
+}
+
+void WorkbookPage::startExercise(Exercise exercise) {
+    QStringList only;
+    if (exercise != Exercise::Tenses && m_group->currentIndex() > 0)
+        only = m_patterns.value(m_group->currentIndex() - 1).verbs;
+    m_session->start(exercise, only);
+    m_saveError->clear();
+    showItem();
+}
+
+void WorkbookPage::repeatMistakes() {
+    m_session->startMistakes();
+    m_saveError->clear();
+    showItem();
+}
+
+void WorkbookPage::startAgain() {
+    if (!m_confirm(QStringLiteral("Opravdu zapomenout všechny odpovědi a začít pracovní sešit znovu?"))) return;
+    const QString error = m_session->reset();
+    setNotice(error);
+    showOverview();
+}
+
+void WorkbookPage::showItem() {
+    m_stack->setCurrentIndex(1);
+    m_checked = false;
+    m_verdict->clear();
+    m_links->clear();
+    m_checkButton->setText(QStringLiteral("Zkontrolovat"));
+    if (!m_session->hasCurrent()) {
+        m_counter->clear();
+        m_prompt->setText(m_session->sessionSize() == 0
+                              ? QStringLiteral("Dnes tu není nic k procvičení.")
+                              : QStringLiteral("Hotovo: %1 z %2 správně.")
+                                    .arg(m_session->rightInSession())
+                                    .arg(m_session->sessionSize()));
+        for (int i = 0; i < kMaxBlanks; ++i) {
+            m_blankLabels[i]->hide();
+            m_blanks[i]->hide();
+        }
+        m_checkButton->setText(QStringLiteral("Zpět na přehled"));
+        m_checked = true;
+        m_checkButton->setFocus();
+        announce(m_prompt->text());
+        return;
+    }
+    const WorkbookItem& item = m_session->current();
+    m_counter->setText(QStringLiteral("Otázka %1 z %2").arg(m_session->position() + 1).arg(m_session->sessionSize()));
+    m_prompt->setText(item.prompt);
+    for (int i = 0; i < kMaxBlanks; ++i) {
+        const bool used = i < item.blanks.size();
+        m_blankLabels[i]->setVisible(used);
+        m_blanks[i]->setVisible(used);
+        m_blanks[i]->clear();
+        m_blanks[i]->setReadOnly(false);
+        if (used) {
+            m_blankLabels[i]->setText(item.blanks[i].label + QLatin1Char(':'));
+            m_blanks[i]->setAccessibleName(item.blanks[i].label);
+        }
+    }
+    m_blanks[0]->setFocus();
+}
+
+void WorkbookPage::checkOrGoOn() {
+    if (!m_session->hasCurrent()) {
+        showOverview();
+        return;
+    }
+    if (m_checked) {
+        m_session->next();
+        showItem();
+        return;
+    }
+    QStringList answers;
+    for (int i = 0; i < m_session->current().blanks.size(); ++i) answers << m_blanks[i]->text();
+    const CheckedAnswer answer = m_session->check(answers);
+    m_checked = true;
+    if (!answer.saveError.isEmpty())
+        m_saveError->setText(QStringLiteral("Postup se nepodařilo uložit: ") + answer.saveError);
+    showVerdict(answer);
+}
+
+void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
+    const WorkbookItem& item = m_session->current();
+    QString html, spoken;
+    if (answer.right) {
+        html = QStringLiteral("<b style=\"color:#007000\">Správně.</b>");
+        spoken = QStringLiteral("Správně.");
+    } else {
+        html = QStringLiteral("<b style=\"color:#c00000\">Chyba.</b>");
+        QStringList right;
+        for (int i = 0; i < item.blanks.size(); ++i) {
+            right << item.blanks[i].accepted.join(QStringLiteral(" / "));
+            if (answer.blanks[i].right) continue;
+            html += QStringLiteral("<br>%1 napsáno: %2, správně: <b>%3</b>")
+                        .arg(item.blanks[i].label.toHtmlEscaped(),
+                             MarkedAnswer(m_blanks[i]->text(), answer.blanks[i]),
+                             right.last().toHtmlEscaped());
+        }
+        spoken = QStringLiteral("Chyba. Správně: ") + right.join(QStringLiteral(", "));
+        QStringList links;
+        if (item.exercise == Exercise::Tenses) {
+            links << QStringLiteral("<a href=\"tense:%1\">Výklad časů</a>").arg(item.tenseCode);
+        } else {
+            links << QStringLiteral("<a href=\"row:%1\">Tabulka nepravidelných sloves</a>")
+                         .arg(item.verb.toHtmlEscaped());
+        }
+        links << QStringLiteral("<a href=\"verb:%1\">Časování slovesa %1</a>").arg(item.verb.toHtmlEscaped());
+        m_links->setText(links.join(QStringLiteral(" · ")));
+    }
+    m_verdict->setText(html);
+    for (QLineEdit* edit : m_blanks) edit->setReadOnly(true);
+    m_checkButton->setText(QStringLiteral("Další"));
+    announce(spoken);
+}
+
+void WorkbookPage::announce(const QString& text) {
+    m_verdict->setAccessibleName(text);
+    QAccessibleEvent event(m_verdict, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+    QAccessibleEvent alert(m_verdict, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void WorkbookPage::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && inExercise()) {
+        showOverview();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && inExercise()) {
+        checkOrGoOn();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The workbook page: an overview of the exercises with the learner's
+// progress, and the exercise view that asks one item at a time. Keyboard
+// first: Enter checks, Enter again goes on, Escape goes back to the overview.
+
+#include "VerbPatterns.h"
+#include "WorkbookSession.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+
+class WorkbookPage : public QWidget {
+    Q_OBJECT
+public:
+    // The session must outlive the page.
+    explicit WorkbookPage(WorkbookSession* session, QWidget* parent = nullptr);
+
+    // Asks the learner a yes/no question; tests replace the message box.
+    void setConfirm(std::function<bool(const QString& question)> confirm) { m_confirm = std::move(confirm); }
+
+    // The groups offered for learning irregular verbs by pattern.
+    void setVerbPatterns(QList<VerbPattern> patterns);
+
+    // Shown above the overview, e.g. that a damaged progress file was set aside.
+    void setNotice(const QString& notice);
+
+    void showOverview();
+    void startExercise(Exercise exercise);
+    void repeatMistakes();
+    // Asks before forgetting every answer.
+    void startAgain();
+
+    bool inExercise() const;
+
+signals:
+    void irregularRowRequested(const QString& verb);
+    void conjugationRequested(const QString& verb);
+    void tenseRequested(int tenseCode);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* buildOverview();
+    QWidget* buildExercise();
+    void refreshOverview();
+    void showItem();
+    void checkOrGoOn();
+    void showVerdict(const CheckedAnswer& answer);
+    void announce(const QString& text);
+
+    WorkbookSession* m_session;
+    std::function<bool(const QString&)> m_confirm;
+    QList<VerbPattern> m_patterns;
+    bool m_checked = false;
+
+    QStackedWidget* m_stack = nullptr;
+    QLabel* m_notice = nullptr;
+    QLabel* m_summary = nullptr;
+    QComboBox* m_group = nullptr;
+    QPushButton* m_mistakesButton = nullptr;
+
+    QLabel* m_counter = nullptr;
+    QLabel* m_prompt = nullptr;
+    QList<QLabel*> m_blankLabels;
+    QList<QLineEdit*> m_blanks;
+    QLabel* m_verdict = nullptr;
+    QLabel* m_links = nullptr;
+    QLabel* m_saveError = nullptr;
+    QPushButton* m_checkButton = nullptr;
+};

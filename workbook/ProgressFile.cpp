@@ -2,6 +2,8 @@
 
 #include "SafeFile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -118,18 +120,18 @@ Result<WorkbookProgress, QString> ProgressFromJson(const QByteArray& bytes) {
 
 LoadedProgress LoadProgress(const QString& path) {
     LoadedProgress loaded;
-    const ReadOutcome read = ReadRegularFile(path, kMaxProgressFileSize);
-    if (!read.bytes && read.problem == ReadProblem::Missing) return loaded;
-    QString reason = read.reason;
-    if (read.bytes) {
-        Result<WorkbookProgress, QString> parsed = ProgressFromJson(*read.bytes);
+    const SafeFile::Inspection found = SafeFile::Inspect(path, kMaxProgressFileSize);
+    if (found.kind == SafeFile::Kind::Absent) return loaded;
+    QString reason = found.why;
+    if (found.kind == SafeFile::Kind::Regular) {
+        Result<WorkbookProgress, QString> parsed = ProgressFromJson(found.bytes);
         if (parsed) {
             loaded.progress = std::move(*parsed);
             return loaded;
         }
         reason = parsed.error();
     }
-    const Result<QString, QString> aside = MoveAside(path);
+    const Result<QString, QString> aside = SafeFile::MoveAside(path, path + QStringLiteral(".bak"));
     loaded.notice = aside ? QStringLiteral("Uložený postup v pracovním sešitu nešlo načíst (%1), proto "
                                            "začínáte znovu. Původní soubor je zachován jako %2.")
                                 .arg(reason, *aside)
@@ -140,5 +142,8 @@ LoadedProgress LoadProgress(const QString& path) {
 }
 
 Result<Done, QString> SaveProgress(const QString& path, const WorkbookProgress& progress) {
-    return ReplaceFileAtomically(path, ProgressToJson(progress));
+    // The user's data folder does not exist before the first save.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) return Failure{QStringLiteral("Nelze vytvořit složku %1.").arg(folder)};
+    return SafeFile::ReplaceAtomically(path, ProgressToJson(progress));
 }

@@ -31,8 +31,8 @@ struct LoadedProgress {
 };
 
 // Never fails: a missing file is a fresh start; a damaged, unreadable, too
-// large or newer file is kept beside under a new name (path + ".bak", then
-// ".bak.2" ...) and a fresh start is returned with a notice.
+// large or newer file, or anything that is not a regular file of the user's,
+// is kept beside under a new name (path + ".bak", then ".bak.1" ...) and a fresh start is returned with a notice.
 LoadedProgress LoadProgress(const QString& path);
 
 // Writes the whole progress to a new file beside `path` and renames it over

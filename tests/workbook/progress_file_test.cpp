@@ -115,13 +115,13 @@ TEST_F(ProgressFileTest, BackupNeverReplacesOrFollowsWhatIsThere) {
     // An older backup and a dangling link planted under the next name.
     WriteAll(path() + ".bak", "older backup");
     const QString victim = dir.filePath("victim");
-    ASSERT_EQ(::symlink(victim.toLocal8Bit().constData(), (path() + ".bak.2").toLocal8Bit().constData()), 0);
+    ASSERT_EQ(::symlink(victim.toLocal8Bit().constData(), (path() + ".bak.1").toLocal8Bit().constData()), 0);
     WriteAll(path(), "damaged");
     const LoadedProgress loaded = LoadProgress(path());
     EXPECT_EQ(ReadAll(path() + ".bak"), "older backup");
     EXPECT_FALSE(QFile::exists(victim));
-    EXPECT_EQ(ReadAll(path() + ".bak.3"), "damaged");
-    EXPECT_TRUE(loaded.notice.contains("progress.json.bak.3"));
+    EXPECT_EQ(ReadAll(path() + ".bak.2"), "damaged");
+    EXPECT_TRUE(loaded.notice.contains("progress.json.bak.2"));
 }
 
 TEST_F(ProgressFileTest, WhatIsNotARegularFileIsNeitherReadNorWaitedFor) {

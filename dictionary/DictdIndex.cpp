@@ -187,8 +187,6 @@ Result<std::vector<std::string>> DictdIndex::Prefix(std::string_view query, std:
 Result<Done> DictdIndex::ForEach(const std::function<void(const IndexRecord&)>& visit) const {
     for (std::size_t pos = 0, next = 0; pos < m_bytes.size(); pos = next) {
         const std::string_view line = LineAt(pos, next);
-        if (line.empty())
-            continue;
         IndexRecord record;
         if (!ParseIndexLine(line, record))
             return Damaged(pos);

@@ -165,8 +165,9 @@ bool Dictionary::FindEnglish(const std::string& lemma, const std::string& query,
     if (m_verbs.irregularMeaning)
         hints.leadingMeanings = m_verbs.irregularMeaning(Lowercase(lemma));
     hints.knownVerb = verbForm || !hints.leadingMeanings.empty();
-    outcome.found.push_back(
-        {query, lemma, source, formNote, MergeRecords(Direction::EnglishCzech, *records, hints)});
+    Entry entry = MergeRecords(Direction::EnglishCzech, *records, hints);
+    const std::string headword = Lowercase(entry.headword) == Lowercase(lemma) ? entry.headword : lemma;
+    outcome.found.push_back({query, headword, source, formNote, std::move(entry)});
     return true;
 }
 
@@ -223,18 +224,28 @@ bool Dictionary::FindCzech(const std::string& lemma, const std::string& query, F
 
 bool Dictionary::EnglishForms(const std::string& query, LookupOutcome& outcome) {
     bool any = false;
+    bool verbForm = false;
     const std::string lower = Lowercase(query);
     if (m_verbs.findBaseVerb) {
         int kind = 0;
         const std::string base = m_verbs.findBaseVerb(lower, &kind);
         if (!base.empty() && base != lower)
-            any |= FindEnglish(base, query, FormSource::VerbLibrary, Arrow(query, base), true, outcome);
+            verbForm = FindEnglish(base, query, FormSource::VerbLibrary, Arrow(query, base), true, outcome);
+        any |= verbForm;
     }
     for (const ListedForm* form : ListedLemmas(Language::English, query))
         any |= FindEnglish(form->lemma, query, FormSource::FormList,
                            Arrow(query, form->lemma) + " (" + form->description + ")", false, outcome);
-    any |= FindEnglish(query, query, FormSource::Typed, {}, false, outcome);
-    return any;
+    const bool typed = FindEnglish(query, query, FormSource::Typed, {}, false, outcome);
+    // A word found as typed may still be an inflected form ("studies" is a
+    // headword and a form of "study"); only such endings are worth Hunspell.
+    const std::string word = Lowercase(query);
+    const bool inflectedLook = word.size() > 3 && word.find(' ') == std::string::npos &&
+                               (word.ends_with("s") || word.ends_with("ed") || word.ends_with("ing") ||
+                                word.ends_with("er") || word.ends_with("est"));
+    if (typed && !verbForm && inflectedLook)
+        Stemmed(Language::English, query, outcome);
+    return any || typed;
 }
 
 bool Dictionary::CzechForms(const std::string& query, LookupOutcome& outcome) {

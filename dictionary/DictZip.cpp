@@ -8,7 +8,7 @@
 namespace dict {
 namespace {
 
-constexpr std::size_t kCachedChunks = 16;
+constexpr std::size_t kCachedChunks = 24;
 
 std::uint32_t Le16(std::string_view b, std::size_t pos) {
     return static_cast<unsigned char>(b[pos]) | (static_cast<unsigned char>(b[pos + 1]) << 8);
@@ -129,6 +129,11 @@ Result<DictZip> DictZip::Parse(std::string_view b, std::string name) {
             return zip.Damaged("délka textu nesouhlasí s tabulkou bloků");
         zip.m_textSize = fullChunks + lastLength;
     }
+    // Deflate shrinks at most about 1032 to 1: a table claiming more text than
+    // that is damaged, and would only make a reader allocate for nothing.
+    const std::uint64_t compressed = zip.m_chunkStarts.back() - zip.m_chunkStarts.front();
+    if (zip.m_textSize > compressed * 1032 + 64 * chunks)
+        return zip.Damaged("délka textu nesouhlasí s tabulkou bloků");
     return zip;
 }
 

@@ -283,16 +283,16 @@ LookupOutcome Dictionary::Lookup(std::string_view rawQuery) {
     };
     bool any = forms(first);
     any |= forms(second);
-    // English Hunspell only when nothing else found the word: loading it costs
-    // far more than a look-up. A Czech word found as typed may still be a form
-    // of another ("koupil" is a translation of "bought" and a form of
-    // "koupit"), so Czech stems are always asked for one.
-    const bool czechFound = std::any_of(outcome.found.begin(), outcome.found.end(), [](const Found& f) {
-        return f.entry.direction == Direction::CzechEnglish;
+    // Hunspell only when nothing else found the word, or for a Czech word
+    // found as typed that may still be a form of another ("koupil" is a
+    // translation of "bought" and a form of "koupit"): loading Hunspell costs
+    // far more than a look-up.
+    const bool englishFound = std::any_of(outcome.found.begin(), outcome.found.end(), [](const Found& f) {
+        return f.entry.direction == Direction::EnglishCzech;
     });
     if (!any && !Stemmed(first, query, outcome))
         Stemmed(second, query, outcome);
-    else if (czechFound)
+    else if (any && (czechFirst || !englishFound))
         Stemmed(Language::Czech, query, outcome);
     OrderFound(query, outcome.found);
     return outcome;

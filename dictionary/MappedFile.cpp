@@ -81,6 +81,9 @@ Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxSize) 
     if (fd < 0)
         return OpenFailure(path, errno);
     std::string data;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::size_t>(st.st_size) <= maxSize)
+        data.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -18,13 +18,20 @@ namespace {
 constexpr std::string_view kMagic = "BREVANTA-REVERSE 1";
 constexpr std::size_t kMaxCacheSize = 256u << 20;
 
-std::uint64_t Fnv1a(std::string_view bytes) {
+// A checksum of the body, eight bytes a step (FNV-1a's constants over
+// words), so that checking a cache costs little beside reading it.
+std::uint64_t BodyHash(std::string_view bytes) {
     std::uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
+    std::size_t pos = 0;
+    for (; pos + 8 <= bytes.size(); pos += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + pos, 8);
+        hash = (hash ^ word) * 1099511628211ull;
+        hash ^= hash >> 29;
     }
-    return hash;
+    for (; pos < bytes.size(); ++pos)
+        hash = (hash ^ static_cast<unsigned char>(bytes[pos])) * 1099511628211ull;
+    return hash ^ bytes.size();
 }
 
 std::string Header(const FileStamp& index, const FileStamp& text, std::string_view body) {
@@ -32,7 +39,7 @@ std::string Header(const FileStamp& index, const FileStamp& text, std::string_vi
     std::snprintf(header, sizeof header, "%s %llu %lld %llu %lld %zu %016llx\n", kMagic.data(),
                   static_cast<unsigned long long>(index.size), static_cast<long long>(index.mtimeNs),
                   static_cast<unsigned long long>(text.size), static_cast<long long>(text.mtimeNs),
-                  body.size(), static_cast<unsigned long long>(Fnv1a(body)));
+                  body.size(), static_cast<unsigned long long>(BodyHash(body)));
     return header;
 }
 
@@ -121,7 +128,8 @@ bool ReadCache(const std::string& path, const FileStamp& index, const FileStamp&
     const std::string_view bodyView = std::string_view(*file).substr(newline + 1);
     if (std::string_view(*file).substr(0, newline + 1) != Header(index, text, bodyView))
         return false;
-    body = file->substr(newline + 1);
+    file->erase(0, newline + 1);
+    body = std::move(*file);
     return true;
 }
 

@@ -17,6 +17,8 @@ packages=(
     fonts-liberation2 fontconfig
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
+    zlib1g-dev libhunspell-dev hunspell-en-us hunspell-cs
+    dict-freedict-eng-ces dict-freedict-ces-eng dictd dict
 )
 
 install_missing() {

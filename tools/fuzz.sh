@@ -1,9 +1,10 @@
 #!/bin/sh
-# Fuzzes the C interface of libtolvex with libFuzzer under AddressSanitizer and
+# Fuzzes the C interface of libtolvex, then the dictionary's readers of the
+# dictd index and dictzip files, with libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer: configures a clang build in build-fuzz, builds
-# only the fuzz target and runs it for the given number of seconds.
+# only the fuzz targets and runs each for the given number of seconds.
 #
-# Usage: tools/fuzz.sh [seconds]        (default 60)
+# Usage: tools/fuzz.sh [seconds]        (default 60, for each target)
 # Needs clang and libclang-rt-14-dev besides the project's build dependencies.
 # Exit status 0: no crash, no sanitizer report.
 set -eu
@@ -18,7 +19,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DBREVANTA_FUZZ=ON -DBREVANTA_SANITIZE=ON \
     -DBREVANTA_BUILD_TESTS=OFF -DBREVANTA_BUILD_BENCH=OFF > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" --target tolvex_fuzz
+cmake --build "$build" --target tolvex_fuzz dict_fuzz
 
 # Seeds: a tense code and a row (4 bytes each, little-endian), then the verb.
 corpus="$build/fuzz-corpus"
@@ -32,6 +33,19 @@ done
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
+# Dictionary seeds: a selector byte (odd: index, even: dictzip), then the
+# file; the start of Debian's small Czech-English files when installed.
+dict_corpus="$build/fuzz-corpus-dict"
+mkdir -p "$dict_corpus"
+printf '\001a\tA\tB\ngo\tBA\tC\nžena\t/\t+\n' > "$dict_corpus/index1"
+for f in /usr/share/dictd/freedict-ces-eng.index /usr/share/dictd/freedict-ces-eng.dict.dz; do
+    [ -r "$f" ] || continue
+    case $f in *.index) sel='\001' ;; *) sel='\000' ;; esac
+    { printf "$sel"; head -c 16000 "$f"; } > "$dict_corpus/$(basename "$f")"
+done
+
 cd "$build"
-exec "$build/bin/tolvex_fuzz" -max_total_time="$seconds" -max_len=4096 \
+"$build/bin/tolvex_fuzz" -max_total_time="$seconds" -max_len=4096 \
     -print_final_stats=1 "$corpus"
+exec "$build/bin/dict_fuzz" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=1024 \
+    -print_final_stats=1 "$dict_corpus"

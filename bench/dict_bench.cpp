@@ -1,0 +1,155 @@
+// The dictionary's speed and memory on Debian's data, printed as figures with
+// the ratio to each target first (a ratio below 1 meets the target):
+//   first look-up after start, opening the files included     < 30 ms
+//   each further look-up with form-finding                     < 1 ms
+//   the Czech reverse index built                              < 3 s
+//   the reverse index loaded from its cache                    < 50 ms
+//   memory of the open dictionary                              < 20 MB
+// Hunspell's loading is printed apart: it happens once, on the first look-up
+// that needs a form found, or ahead of it on another thread.
+#include "Dictionary.h"
+#include "ReverseIndex.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Processor time of this process: on a busy shared machine the wall clock
+// mostly measures the other processes.
+double CpuMs() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+double RssMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+void Figure(const char* what, double value, double target, const char* unit) {
+    std::printf("%-58s ratio %6.3f   %10.3f %s (target < %g %s)\n", what, value / target, value, unit, target,
+                unit);
+}
+
+} // namespace
+
+int main() {
+    const std::string cache = (std::filesystem::temp_directory_path() /
+                               ("brevanta-dict-bench-" + std::to_string(::getpid())))
+                                  .string();
+    dict::DictionaryPaths paths = dict::DictionaryPaths::Debian(cache);
+    if (!dict::Dictionary(paths, dict::VerbSeam{}).DataPresent()) {
+        std::printf("%s\n", dict::Dictionary::MissingDataMessage().c_str());
+        return 1;
+    }
+    std::vector<std::string> errors;
+    // The reverse index built once, as on the very first run, in a child
+    // process so that its memory does not blur the figures below.
+    double buildMs = 0;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0)
+        return 1;
+    if (::fork() == 0) {
+        dict::Dictionary builder(paths, dict::VerbSeam{});
+        const double cpu = CpuMs();
+        builder.Reverse(errors);
+        const double ms = CpuMs() - cpu;
+        (void)!::write(pipeFds[1], &ms, sizeof ms);
+        ::_exit(0);
+    }
+    if (::read(pipeFds[0], &buildMs, sizeof buildMs) != sizeof buildMs)
+        return 1;
+    ::wait(nullptr);
+    // Loaded from the cache.
+    double loadMs = 0;
+    {
+        Result<dict::DictdIndex> index = dict::DictdIndex::Open(paths.englishCzechIndex);
+        Result<dict::DictZip> text = dict::DictZip::Open(paths.englishCzechText);
+        if (!index || !text)
+            return 1;
+        const double cpu = CpuMs();
+        Result<dict::ReverseIndex> loaded = dict::ReverseIndex::Load(cache, *index, *text);
+        loadMs = CpuMs() - cpu;
+        if (!loaded || loaded->origin() != dict::ReverseOrigin::Cache)
+            std::printf("warning: the cache was not used\n");
+        else
+            std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(), loaded->memoryBytes() / 1048576.0);
+    }
+
+    // First look-up after start: both directions' files opened, the reverse
+    // index loaded from its cache, the entry read and merged.
+    const double rssStart = RssMb();
+    auto dictionary = std::make_unique<dict::Dictionary>(paths, dict::VerbSeam{});
+    auto start = Clock::now();
+    double cpu = CpuMs();
+    const dict::LookupOutcome first = dictionary->Lookup("go");
+    const double firstMs = CpuMs() - cpu;
+    const double firstWallMs = MsSince(start);
+    if (first.found.empty())
+        return 1;
+    const double rssOpen = RssMb();
+
+    start = Clock::now();
+    dictionary->PrepareWordForms();
+    const double hunspellMs = MsSince(start);
+    const double rssHunspell = RssMb();
+
+    // Further look-ups, forms of both languages among them.
+    const char* words[] = {"went", "children", "studies", "psa", "ženami", "koupil", "music", "house",
+                           "better", "dogs", "walked", "studenty", "žena", "must", "bought", "mice",
+                           "take", "running", "lidi", "dětmi"};
+    for (const char* w : words)
+        dictionary->Lookup(w);
+    int rounds = 0;
+    start = Clock::now();
+    cpu = CpuMs();
+    while (MsSince(start) < 1000 || rounds < 5) {
+        for (const char* w : words)
+            dictionary->Lookup(w);
+        ++rounds;
+    }
+    const double furtherMs = (CpuMs() - cpu) / (rounds * std::size(words));
+    std::string slowest;
+    double slowestMs = 0;
+    for (const char* w : words) {
+        const auto t = Clock::now();
+        for (int i = 0; i < 20; ++i)
+            dictionary->Lookup(w);
+        if (MsSince(t) / 20 > slowestMs) {
+            slowestMs = MsSince(t) / 20;
+            slowest = w;
+        }
+    }
+
+    std::printf("Processor time of this process (wall clock of the first look-up: %.1f ms)\n", firstWallMs);
+    std::printf("Dictionary on Debian's FreeDict data (%d look-ups timed)\n", rounds * static_cast<int>(std::size(words)));
+    Figure("first look-up after start, files opened", firstMs, 30, "ms");
+    Figure("further look-up with form-finding (mean)", furtherMs, 1, "ms");
+    Figure("reverse index built (no cache)", buildMs / 1000, 3, "s");
+    Figure("reverse index loaded from the cache", loadMs, 50, "ms");
+    Figure("memory: open dictionary, first entry, reverse index", rssOpen - rssStart, 20, "MB");
+    std::printf("%-58s %10.1f ms (once, on the first form Hunspell must find)\n", "Hunspell en_US + cs_CZ loaded",
+                hunspellMs);
+    std::printf("%-58s %10.3f ms (%s)\n", "slowest further look-up", slowestMs, slowest.c_str());
+    std::printf("%-58s %10.1f MB\n", "memory: with Hunspell's two dictionaries", rssHunspell - rssStart);
+    std::filesystem::remove_all(cache);
+    return 0;
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The two-way English-Czech dictionary over Debian's FreeDict files: finds
+// the typed word or the dictionary form behind it (went -> go, ženami ->
+// žena) and returns readable entries. Nothing is opened before the first
+// look-up; Hunspell and the Czech reverse index load when a look-up first
+// needs them. Not thread-safe, except PrepareWordForms().
+
+#include "DictEntry.h"
+#include "DictZip.h"
+#include "DictdIndex.h"
+#include "FormList.h"
+#include "HunspellStemmer.h"
+#include "Result.h"
+#include "ReverseIndex.h"
+#include "VerbSeam.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dict {
+
+struct DictionaryPaths {
+    std::string englishCzechIndex;
+    std::string englishCzechText;
+    std::string czechEnglishIndex;
+    std::string czechEnglishText;
+    std::string englishHunspell; // without ".aff"/".dic"
+    std::string czechHunspell;
+    std::string cacheDir; // for the reverse index; empty: keep it in memory only
+
+    // Where Debian installs the data, with the caller's cache folder.
+    static DictionaryPaths Debian(std::string cacheDir);
+};
+
+// The Debian packages that bring the data, as the page names them.
+inline constexpr const char* kDataPackages[] = {"dict-freedict-eng-ces", "dict-freedict-ces-eng",
+                                                "hunspell-en-us", "hunspell-cs"};
+
+struct HeadwordHit {
+    std::string headword;
+    Direction direction = Direction::EnglishCzech;
+    friend bool operator==(const HeadwordHit&, const HeadwordHit&) = default;
+};
+
+struct LookupOutcome {
+    std::vector<Found> found;
+    std::vector<std::string> errors; // Czech, one per damaged or missing file
+};
+
+struct HeadwordList {
+    std::vector<HeadwordHit> hits;
+    std::vector<std::string> errors;
+};
+
+class Dictionary {
+public:
+    Dictionary(DictionaryPaths paths, VerbSeam verbs);
+    ~Dictionary();
+
+    // Whether the data files of both directions are present (without opening
+    // them). When not, MissingDataMessage() says what to install.
+    bool DataPresent() const;
+    static std::string MissingDataMessage();
+
+    // The entries of both directions for a word or phrase of any length or
+    // characters; the direction the word more likely means first.
+    LookupOutcome Lookup(std::string_view query);
+    // Headwords of both directions starting with the prefix (Czech ones with
+    // diacritics ignored), at most limit of each direction.
+    HeadwordList Headwords(std::string_view prefix, std::size_t limit);
+
+    // Loads Hunspell's dictionaries ahead of need; may run on another thread
+    // while this object is otherwise idle.
+    void PrepareWordForms();
+
+    // The reverse index, built or loaded on first need; null when it cannot
+    // be had (its error is in the outcome).
+    const ReverseIndex* Reverse(std::vector<std::string>& errors);
+
+private:
+    struct Side {
+        std::optional<DictdIndex> index;
+        std::optional<DictZip> text;
+        std::string error;
+        bool tried = false;
+    };
+
+    Side& Open(Side& side, const std::string& indexPath, const std::string& textPath, const char* package);
+    Side& English();
+    Side& Czech();
+    bool FindEnglish(const std::string& lemma, const std::string& query, FormSource source,
+                     const std::string& formNote, bool verbForm, LookupOutcome& outcome);
+    bool FindCzech(const std::string& lemma, const std::string& query, FormSource source,
+                   const std::string& formNote, LookupOutcome& outcome);
+    bool EnglishForms(const std::string& query, LookupOutcome& outcome);
+    bool CzechForms(const std::string& query, LookupOutcome& outcome);
+    bool Stemmed(Language language, const std::string& query, LookupOutcome& outcome);
+
+    DictionaryPaths m_paths;
+    VerbSeam m_verbs;
+    Side m_english;
+    Side m_czech;
+    std::optional<ReverseIndex> m_reverse;
+    std::string m_reverseError;
+    bool m_reverseTried = false;
+    HunspellStemmer m_englishStemmer;
+    HunspellStemmer m_czechStemmer;
+};
+
+} // namespace dict

@@ -1,0 +1,51 @@
+#pragma once
+// The dictionary page: a search field, the matching headwords and the entry.
+// The entry links to the grammar (conjugation, the irregular verbs row, the
+// page of a grammar word); the page only emits the requests, the window
+// carries them out.
+
+#include "Dictionary.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QLineEdit;
+class QListWidget;
+class QTextBrowser;
+
+class DictionaryPage : public QWidget {
+    Q_OBJECT
+public:
+    // The dictionary opens on the first look-up, not here.
+    DictionaryPage(dict::DictionaryPaths paths, dict::VerbSeam verbs, QWidget* parent = nullptr);
+    ~DictionaryPage() override;
+
+    // Looks the word up as if typed and confirmed (the context menu's
+    // "Vyhledat ve slovníku").
+    void lookUp(const QString& word);
+    bool dataPresent() const;
+
+    QLineEdit* searchField() const { return m_search; }
+    QListWidget* headwordList() const { return m_headwords; }
+    QTextBrowser* entryView() const { return m_entry; }
+
+Q_SIGNALS:
+    void conjugationRequested(const QString& verb);
+    void irregularRowRequested(const QString& verb);
+    // A page code and position as the alphabetical index stores them.
+    void grammarPlaceRequested(const QString& pageCode, const QString& position);
+
+private:
+    void fillHeadwords(const QString& prefix);
+    void showEntries(const QString& word);
+    void followLink(const QUrl& link);
+    QString entryHtml(const dict::Found& found) const;
+
+    std::unique_ptr<dict::Dictionary> m_dictionary;
+    dict::VerbSeam m_verbs;
+    QLineEdit* m_search;
+    QListWidget* m_headwords;
+    QTextBrowser* m_entry;
+};

@@ -1,0 +1,63 @@
+#include "EntryText.h"
+
+namespace dict {
+namespace {
+
+std::string NoTabs(std::string text) {
+    for (char& c : text)
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
+    return text;
+}
+
+} // namespace
+
+std::string SenseText(const Sense& sense) {
+    std::string text = sense.text;
+    for (const std::string& label : sense.labels)
+        text += " [" + label + "]";
+    if (!sense.note.empty())
+        text += " (" + sense.note + ")";
+    return text;
+}
+
+std::string ReadableEntry(const Found& found) {
+    const Entry& entry = found.entry;
+    std::string out = entry.headword;
+    if (!entry.pronunciation.empty())
+        out += " /" + entry.pronunciation + "/";
+    out += entry.direction == Direction::EnglishCzech ? "  [anglicky → česky]" : "  [česky → anglicky]";
+    if (!found.formNote.empty())
+        out += "  (" + found.formNote + ")";
+    out += '\n';
+    for (const SenseGroup& group : entry.groups) {
+        out += "  ";
+        const char* name = PartOfSpeechName(group.partOfSpeech);
+        out += *name ? name : "další významy";
+        out += ": ";
+        for (std::size_t i = 0; i < group.senses.size(); ++i) {
+            if (i > 0)
+                out += "; ";
+            out += SenseText(group.senses[i]);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string TsvHeader() {
+    return "query\tlemma\tdirection\theadword\ttranslation\n";
+}
+
+std::string TsvLines(const Found& found) {
+    std::string out;
+    const std::string start = NoTabs(found.query) + '\t' + NoTabs(found.lemma) + '\t' +
+                              DirectionCode(found.entry.direction) + '\t' +
+                              NoTabs(found.entry.headword) + '\t';
+    for (const SenseGroup& group : found.entry.groups)
+        for (const Sense& sense : group.senses)
+            out += start + NoTabs(sense.text) + '\n';
+    return out;
+}
+
+} // namespace dict

@@ -1,0 +1,19 @@
+#pragma once
+// Entries as plain text: the command line's readable blocks and its table
+// lines ("query TAB lemma TAB direction TAB headword TAB translation").
+
+#include "DictEntry.h"
+
+#include <string>
+
+namespace dict {
+
+// "jít; jet [hovorově] (čeho)": a sense with its labels and note.
+std::string SenseText(const Sense& sense);
+// The readable block of one found entry, ending with a newline.
+std::string ReadableEntry(const Found& found);
+std::string TsvHeader();
+// One line per sense, each ending with a newline.
+std::string TsvLines(const Found& found);
+
+} // namespace dict

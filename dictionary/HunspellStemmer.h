@@ -1,0 +1,37 @@
+#pragma once
+// Hunspell's stemming for one language, loaded on first use (loading Debian's
+// Czech dictionary takes the better part of a second, so nothing loads it
+// before a look-up needs it, and Prepare() can do it ahead on another thread).
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class Hunspell;
+
+namespace dict {
+
+class HunspellStemmer {
+public:
+    // Paths without the ".aff"/".dic" ending, e.g. /usr/share/hunspell/cs_CZ.
+    explicit HunspellStemmer(std::string basePath);
+    ~HunspellStemmer();
+    HunspellStemmer(const HunspellStemmer&) = delete;
+    HunspellStemmer& operator=(const HunspellStemmer&) = delete;
+
+    // Whether both files are there (without loading them).
+    bool Available() const;
+    // Loads the dictionary if it is not loaded yet; safe from any thread.
+    void Prepare();
+    // The stems of a word other than the word itself, Hunspell's order; empty
+    // when the dictionary is missing.
+    std::vector<std::string> Stems(const std::string& word);
+
+private:
+    std::string m_basePath;
+    std::once_flag m_loaded;
+    std::unique_ptr<Hunspell> m_hunspell;
+};
+
+} // namespace dict

@@ -1,0 +1,95 @@
+// The Czech reverse index: built, cached, reused, and rebuilt when the cache
+// is stale, damaged, cut short or cannot be written.
+#include "ReverseIndex.h"
+#include "TestDictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+
+using namespace dict;
+using namespace dict_test;
+
+namespace {
+
+class ReverseCache : public ::testing::Test {
+protected:
+    ReverseCache() : paths(WriteTestDictionary(dir.path())), cache(dir.path() + "/cache/sub") {}
+
+    Result<ReverseIndex> Load() {
+        Result<DictdIndex> index = DictdIndex::Open(paths.englishCzechIndex);
+        Result<DictZip> text = DictZip::Open(paths.englishCzechText);
+        EXPECT_TRUE(index && text);
+        return ReverseIndex::Load(cache, *index, *text);
+    }
+    std::string CacheFile() const { return cache + "/" + ReverseIndex::kCacheFileName; }
+
+    TemporaryDir dir;
+    DictionaryPaths paths;
+    std::string cache;
+};
+
+} // namespace
+
+TEST_F(ReverseCache, BuiltOnceThenLoadedAndAnswersCzechWords) {
+    Result<ReverseIndex> built = Load();
+    ASSERT_TRUE(built) << built.error();
+    EXPECT_EQ(built->origin(), ReverseOrigin::Built);
+    Result<ReverseIndex> loaded = Load();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->origin(), ReverseOrigin::Cache);
+    EXPECT_EQ(loaded->pairCount(), built->pairCount());
+
+    const auto pairs = loaded->Find("žena");
+    ASSERT_EQ(pairs.size(), 2u); // woman, and wife's "manželka, žena"
+    EXPECT_EQ(pairs[0].english, "wife");
+    EXPECT_EQ(pairs[0].partOfSpeech, PartOfSpeech::Noun);
+    EXPECT_EQ(loaded->Find("ZENA").size(), 2u);
+    EXPECT_EQ(loaded->Find("manželka").size(), 1u);
+    EXPECT_TRUE(loaded->Find("").empty());
+    EXPECT_EQ(loaded->Prefix("stud", 10), (std::vector<std::string>{"student", "studium", "studovat"}));
+}
+
+TEST_F(ReverseCache, RebuiltWhenTheDataChangesOrTheCacheIsDamaged) {
+    ASSERT_TRUE(Load());
+    const std::string good = ReadFile(CacheFile());
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"data file newer", [&] {
+             struct timespec times[2] = {{0, UTIME_NOW}, {1, 0}};
+             ::utimensat(AT_FDCWD, paths.englishCzechText.c_str(), times, 0);
+         }},
+        {"flipped byte", [&] { std::string b = good; b[b.size() / 2] ^= 1; WriteFile(CacheFile(), b); }},
+        {"cut short (killed mid-write)", [&] { WriteFile(CacheFile(), good.substr(0, good.size() / 3)); }},
+        {"empty", [&] { WriteFile(CacheFile(), ""); }},
+        {"garbage header", [&] { WriteFile(CacheFile(), "BREVANTA-REVERSE 1 x\n" + good); }},
+        {"a directory", [&] { std::filesystem::remove(CacheFile()); std::filesystem::create_directory(CacheFile()); }},
+    };
+    for (const Case& c : cases) {
+        c.damage();
+        Result<ReverseIndex> reverse = Load();
+        ASSERT_TRUE(reverse) << c.what;
+        EXPECT_NE(reverse->origin(), ReverseOrigin::Cache) << c.what;
+        EXPECT_EQ(reverse->Find("pes").size(), 1u) << c.what;
+        std::filesystem::remove_all(CacheFile());
+        ASSERT_TRUE(Load());
+    }
+    // No temporary file is left behind.
+    for (const auto& entry : std::filesystem::directory_iterator(cache))
+        EXPECT_EQ(entry.path().filename(), ReverseIndex::kCacheFileName);
+}
+
+TEST_F(ReverseCache, AnUnwritableCacheFolderOnlyCostsTheCache) {
+    // A folder that cannot be made (its parent is a file) fails for root too.
+    WriteFile(dir.path() + "/plain-file", "x");
+    cache = dir.path() + "/plain-file/cache";
+    Result<ReverseIndex> reverse = Load();
+    ASSERT_TRUE(reverse) << reverse.error();
+    EXPECT_EQ(reverse->origin(), ReverseOrigin::BuiltNotCached);
+    EXPECT_EQ(reverse->Find("pes").size(), 1u);
+}

@@ -17,8 +17,15 @@ packages=(
     fonts-liberation2 fontconfig
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
+    # dictionary: zlib for dictzip, Hunspell with the English and Czech
+    # dictionaries, Debian's FreeDict data, and dictd/dict for its benchmark
     zlib1g-dev libhunspell-dev hunspell-en-us hunspell-cs
     dict-freedict-eng-ces dict-freedict-ces-eng dictd dict
+    # pronunciation: Qt TextToSpeech (its CMake files need Qt6QmlIntegration
+    # from qt6-declarative-dev), the speech-dispatcher plugin and voice, and
+    # espeak-ng for the check of the phrases sent
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 install_missing() {

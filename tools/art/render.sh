@@ -61,6 +61,7 @@ flag_pair "$SRC/flag_gb.xpm" "$SRC/flag_cz.xpm" "$pictures/flag_en_cz.png"
 [ -f "$SRC/section.svg" ] && svg_keyed "$SRC/section.svg" 32 32 "$pictures/section.png"
 [ -f "$SRC/about_logo.svg" ] && svg_keyed "$SRC/about_logo.svg" 74 21 "$pictures/about_logo.png" 30
 [ -f "$SRC/web.xpm" ] && xpm_keyed "$SRC/web.xpm" "$pictures/web.png"
+[ -f "$SRC/speaker.xpm" ] && xpm_rgba "$SRC/speaker.xpm" "$ROOT/speech/widgets/speaker.png"
 
 icons=$ROOT/app/icons
 mkdir -p "$icons/imagelist"

@@ -51,7 +51,27 @@ void TClickLabel::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
 }
 
-AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {
+AboutPage::AboutPage(QWidget* parent) : QWidget(parent) {}
+
+void AboutPage::showEvent(QShowEvent* event) {
+    ensureBuilt();
+    QWidget::showEvent(event);
+}
+
+void AboutPage::ensureBuilt() {
+    if (isBuilt())
+        return;
+    build();
+    connect(AboutLabel, &TClickLabel::clicked, this, &AboutPage::webAddressClicked);
+    connect(Image4, &TClickLabel::clicked, this, &AboutPage::webAddressClicked);
+    // Made while the page is being shown: Qt showed the children it had before.
+    if (isVisible())
+        for (QObject* child : children())
+            if (auto* widget = qobject_cast<QWidget*>(child))
+                widget->show();
+}
+
+void AboutPage::build() {
     auto* box = new FramedGroupBox(QStringLiteral(" O aplikaci "), this);
     box->setGeometry(0, 3, 516, 388);
 

@@ -21,15 +21,35 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// The page is not on the program's first picture: its controls are made when
+// it is first shown or asked about (ensureBuilt), whichever comes first.
 class AboutPage : public QWidget {
     Q_OBJECT
 public:
     explicit AboutPage(QWidget* parent = nullptr);
 
-    TClickLabel* aboutLabel() const { return AboutLabel; }
-    TClickLabel* webIcon() const { return Image4; }
+    bool isBuilt() const { return AboutLabel != nullptr; }
+    void ensureBuilt();
+
+    TClickLabel* aboutLabel() {
+        ensureBuilt();
+        return AboutLabel;
+    }
+    TClickLabel* webIcon() {
+        ensureBuilt();
+        return Image4;
+    }
+
+signals:
+    // The web address or the web icon was clicked.
+    void webAddressClicked();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
+
     TClickLabel* AboutLabel = nullptr;
     TClickLabel* Image4 = nullptr;
 };

@@ -40,7 +40,6 @@ THelpForm::THelpForm(QWidget* parent)
     Memo->setFrameShadow(QFrame::Plain);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setPlainText(helpText());
     auto* inner = new QVBoxLayout(panel);
     inner->setContentsMargins(0, 0, 0, 0);
     inner->addWidget(Memo);
@@ -60,8 +59,10 @@ void THelpForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The window frame's size is known only once the window is shown; after
     // that the window keeps the place the user gives it.
-    if (!m_placed) {
-        m_placed = true;
+    if (!placed_) {
+        placed_ = true;
         FormCreate();
+        // The text is read when the window is first asked for, not at start.
+        Memo->setPlainText(helpText());
     }
 }

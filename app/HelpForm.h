@@ -21,5 +21,5 @@ protected:
 
 private:
     QPlainTextEdit* Memo = nullptr;
-    bool m_placed = false;
+    bool placed_ = false;
 };

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "AboutPage.h"
+#include "AccessibleNames.h"
 #include "ConjugationPage.h"
 #include "ErrorReport.h"
 #include "Ex3DButton.h"
@@ -10,15 +11,14 @@
 #include "IrregularVerbsTable.h"
 #include "Notebook.h"
 #include "NotesPage.h"
-#include "PageTable.h"
 #include "PopupMenu.h"
 #include "ProgramFont.h"
-#include "SearchInstall.h"
+#include "SearchBox.h"
+#include "SearchIndex.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
 #include "core/ChapterCatalogue.h"
 #include "core/IndexTable.h"
-#include "core/PagePositioning.h"
 #include "core/PopupMenuTable.h"
 #include "core/Topics.h"
 
@@ -45,10 +45,6 @@ constexpr int kPageRole = Qt::UserRole + 2;
 // Rows of the tree and the lists: a 16 px icon and nothing more, so that the
 // fifteen topics fit the tree's 245 px.
 constexpr int kItemHeight = 16;
-
-// The notebook's pages in their order; the first is shown on creation.
-constexpr const char* kPageCodes[] = {"10", "20", "30", "40", "50", "51", "52",  "53", "54", "55",
-                                      "56", "57", "60", "70", "80", "90", "100", "0",  "1"};
 
 QFont arialPx(int pixelSize, bool bold = false) {
     QFont font(QStringLiteral("Arial"));
@@ -86,7 +82,7 @@ void SetUpIconRows(QAbstractItemView* view) {
 } // namespace
 
 TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* parent)
-    : QMainWindow(parent), m_building(building), m_notes(notesPath) {
+    : QMainWindow(parent), building_(building), notes_(notesPath) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
     setFont(ProgramFont());
@@ -98,37 +94,60 @@ TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* p
     ImageList1 = CreateImageList1(this);
     buildWindow();
     FormCreate();
-    // Search reads the filled tables, so it comes after FormCreate.
-    InstallSearchAndKeyboard(this);
+    buildKeyboardAccess();
+    nameMainWindowParts();
 }
 
 TMainForm::~TMainForm() = default;
 
-Sheet* TMainForm::sheet(const QString& name) const {
-    Sheet* found = m_sheets.value(name);
+Sheet* TMainForm::pageSheet(const QString& pageCode) const {
+    Sheet* found = sheets_.value(pageCode);
     if (found)
         found->ensureBuilt();
     return found;
 }
 
-ConjugationPage* TMainForm::conjugationPage() const {
-    // Its controls come with the elements of the sheet they stand on.
-    sheet(QStringLiteral("ScrollBox57"));
-    return m_conjugationPage;
+Sheet* TMainForm::sheet(const QString& sheetName) const {
+    const PageRecord* record = FindPageOfSheet(sheetName);
+    return record ? pageSheet(record->codeText()) : nullptr;
 }
 
-void TMainForm::whenSheetBuilt(const QString& name, std::function<void(Sheet*)> f) {
-    if (Sheet* found = m_sheets.value(name))
+ConjugationPage* TMainForm::conjugationPage() const {
+    // Its controls come with the elements of the sheet they stand on.
+    pageSheet(QLatin1String(PageCode::kConjugation));
+    return conjugationPage_;
+}
+
+QPlainTextEdit* TMainForm::notesMemo() const {
+    return notesPage_ ? notesPage_->descMemo() : nullptr;
+}
+
+const IrregularVerbList& TMainForm::irregularVerbs() const {
+    if (!irregularVerbs_)
+        irregularVerbs_ = TolvexBound() ? ReadIrregularVerbs() : IrregularVerbList{};
+    return *irregularVerbs_;
+}
+
+void TMainForm::whenPageBuilt(const char* pageCode, std::function<void(Sheet*)> f) {
+    if (Sheet* found = sheets_.value(QLatin1String(pageCode)))
         found->whenBuilt(this, [found, f = std::move(f)] { f(found); });
 }
 
 void TMainForm::finishBuilding() {
-    while (buildNextSheet()) {
+    while (buildNextPart()) {
     }
 }
 
-bool TMainForm::buildNextSheet() {
-    for (Sheet* s : std::as_const(m_sheetOrder)) {
+bool TMainForm::buildNextPart() {
+    if (!SubMenus[0]) {
+        buildPopupMenus();
+        return true;
+    }
+    if (!aboutPage_->isBuilt()) {
+        aboutPage_->ensureBuilt();
+        return true;
+    }
+    for (Sheet* s : std::as_const(sheetOrder_)) {
         if (!s->isBuilt()) {
             s->ensureBuilt();
             return true;
@@ -148,22 +167,25 @@ void TMainForm::postBuildStep() {
 
 bool TMainForm::event(QEvent* event) {
     if (event->type() == kBuildStep) {
-        if (buildNextSheet())
+        if (buildNextPart())
             postBuildStep();
         else
             emit pagesBuilt();
         return true;
     }
-    if (event->type() == QEvent::Paint && m_building == PageBuilding::AfterFirstPaint &&
-        !m_buildingStarted) {
-        m_buildingStarted = true;
+    if (event->type() == QEvent::Paint && building_ == PageBuilding::AfterFirstPaint &&
+        !buildingStarted_) {
+        buildingStarted_ = true;
         postBuildStep();
     }
     return QMainWindow::event(event);
 }
 
-TPopupMenu* TMainForm::subMenu(int number) const {
-    return number >= 1 && number <= 4 ? SubMenus[number - 1] : nullptr;
+TPopupMenu* TMainForm::subMenu(int number) {
+    if (number < 1 || number > 4)
+        return nullptr;
+    buildPopupMenus();
+    return SubMenus[number - 1];
 }
 
 // ---------------------------------------------------------------- building
@@ -192,7 +214,6 @@ void TMainForm::buildWindow() {
     layout->addWidget(Splitter1, 1);
     setCentralWidget(panel1);
 
-    buildPopupMenus();
     buildPages();
 }
 
@@ -205,12 +226,11 @@ QWidget* TMainForm::buildTopStrip() {
         int icon;
         const char16_t* hint;
         void (TMainForm::*handler)();
-        QWidget** field;
     };
     const ButtonInfo buttons[] = {
-        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick, &HideTopicBtn},
-        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick, &ShowTopicBtn},
-        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick, &TensesButton},
+        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick},
+        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick},
+        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick},
     };
     for (const ButtonInfo& b : buttons) {
         auto* button = new TEx3DButton(PanelTop);
@@ -221,9 +241,11 @@ QWidget* TMainForm::buildTopStrip() {
         button->setSpace(2);
         button->setCursor(Qt::PointingHandCursor);
         button->setToolTip(QString::fromUtf16(b.hint));
+        // A screen reader reads the hint, as the eye reads the picture.
+        button->setAccessibleName(button->toolTip());
         connect(button, &TEx3DButton::clicked, this, b.handler);
-        *b.field = button;
     }
+    buildSearch();
     return PanelTop;
 }
 
@@ -292,6 +314,9 @@ QWidget* TMainForm::buildMainPanel() {
 }
 
 void TMainForm::buildPopupMenus() {
+    // Not on the first picture: built right after it, or when first asked for.
+    if (SubMenus[0])
+        return;
     int number = 0;
     for (const PopupMenuInfo& info : PopupMenus()) {
         auto* menu = new TPopupMenu(this);
@@ -311,68 +336,83 @@ void TMainForm::buildPopupMenus() {
     }
 }
 
-void TMainForm::addSheetPage(const QString& code, Sheet* sheet) {
-    m_sheets.insert(sheet->objectName(), sheet);
-    m_sheetOrder.append(sheet);
+void TMainForm::addSheetPage(const PageRecord& record) {
+    const QString code = record.codeText();
+    // A page whose file is missing or broken stays an empty sheet.
+    Sheet* sheet = createSheetOnFirstNeed(code, record.sheetName());
+    sheets_.insert(code, sheet);
+    sheetOrder_.append(sheet);
     connect(sheet, &Sheet::linkClicked, this, [this](QWidget* panel) { TpxPanelClick(panel); });
-    if (code == QLatin1String("100")) {
-        m_notesPage = new NotesPage(sheet, m_notes);
-        DescMemo = m_notesPage->descMemo();
-        Pages->addPage(code, m_notesPage);
+    if (record.kind == PageKind::Notes) {
+        notesPage_ = new NotesPage(sheet, notes_);
+        Pages->addPage(code, notesPage_);
+        namePage(record, notesPage_, sheet);
         return;
     }
     Pages->addPage(code, sheet);
-    // Page 57: the conjugation page's controls on the sheet of its page file.
-    if (code == QLatin1String("57")) {
-        sheet->whenBuilt(this, [this, sheet] {
-            m_conjugationPage = new ConjugationPage(sheet, ImageList1);
-            connect(m_conjugationPage->tenseButton(), &TEx3DButton::clicked, this,
-                    [this] { TenseButtonClick(); });
-            // Built after the window was shown: FormShow could not clear them.
-            if (m_shown)
-                m_conjugationPage->ClearResultLabels();
-        });
-    }
-    if (code == QLatin1String("52")) {
-        sheet->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(sheet, &QWidget::customContextMenuRequested, this,
-                [this] { ScrollBox52ContextMenu(); });
-    }
+    namePage(record, sheet, sheet);
+}
+
+void TMainForm::buildConjugationPage(Sheet* sheet) {
+    conjugationPage_ = new ConjugationPage(sheet, ImageList1);
+    connect(conjugationPage_->tenseButton(), &TEx3DButton::clicked, this,
+            [this] { TenseButtonClick(); });
+    NameConjugationPage(conjugationPage_);
+    // Built after the window was shown: FormShow could not clear them.
+    if (shown_)
+        conjugationPage_->ClearResultLabels();
+}
+
+void TMainForm::addAboutPage(const PageRecord& record) {
+    aboutPage_ = new AboutPage;
+    connect(aboutPage_, &AboutPage::webAddressClicked, this, [this] { AboutLabelClick(); });
+    Pages->addPage(record.codeText(), aboutPage_);
+    namePage(record, aboutPage_, nullptr);
+}
+
+void TMainForm::addIndexPage(const PageRecord& record) {
+    IndexList = new QListWidget;
+    IndexList->setObjectName(QStringLiteral("IndexList"));
+    IndexList->setViewMode(QListView::ListMode);
+    IndexList->setFlow(QListView::TopToBottom);
+    IndexList->setWrapping(true);
+    IndexList->setResizeMode(QListView::Adjust);
+    IndexList->setUniformItemSizes(true);
+    IndexList->setGridSize(QSize(220, kItemHeight));
+    IndexList->setIconSize(QSize(16, 16));
+    IndexList->setFrameShape(QFrame::NoFrame);
+    IndexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    IndexList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    IndexList->viewport()->setCursor(Qt::PointingHandCursor);
+    connect(IndexList, &QListWidget::itemClicked, this, [this] { IndexListClick(); });
+    Pages->addPage(record.codeText(), IndexList);
+    namePage(record, IndexList, nullptr);
 }
 
 void TMainForm::buildPages() {
-    for (const char* pageCode : kPageCodes) {
-        const QString code = QString::fromLatin1(pageCode);
-        if (const QString sheetName = sheetNameForCode(code); !sheetName.isEmpty()) {
-            // A page whose file is missing or broken stays an empty sheet.
-            addSheetPage(code, createSheetOnFirstNeed(code, sheetName));
-        } else if (code == QLatin1String("0")) {
-            auto* about = new AboutPage;
-            AboutLabel = about->aboutLabel();
-            connect(about->aboutLabel(), &TClickLabel::clicked, this,
-                    [this] { AboutLabelClick(); });
-            connect(about->webIcon(), &TClickLabel::clicked, this, [this] { AboutLabelClick(); });
-            Pages->addPage(code, about);
-        } else {
-            IndexList = new QListWidget;
-            IndexList->setObjectName(QStringLiteral("IndexList"));
-            IndexList->setViewMode(QListView::ListMode);
-            IndexList->setFlow(QListView::TopToBottom);
-            IndexList->setWrapping(true);
-            IndexList->setResizeMode(QListView::Adjust);
-            IndexList->setUniformItemSizes(true);
-            IndexList->setGridSize(QSize(220, kItemHeight));
-            IndexList->setIconSize(QSize(16, 16));
-            IndexList->setFrameShape(QFrame::NoFrame);
-            IndexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-            IndexList->setSelectionBehavior(QAbstractItemView::SelectRows);
-            IndexList->viewport()->setCursor(Qt::PointingHandCursor);
-            connect(IndexList, &QListWidget::itemClicked, this, [this] { IndexListClick(); });
-            Pages->addPage(code, IndexList);
+    for (const PageRecord& record : kPageCatalogue) {
+        switch (record.kind) {
+        case PageKind::Content:
+        case PageKind::Notes:
+            addSheetPage(record);
+            break;
+        case PageKind::About:
+            addAboutPage(record);
+            break;
+        case PageKind::Index:
+            addIndexPage(record);
+            break;
         }
     }
+    // The pages with a part of their own beside the page file.
+    whenPageBuilt(PageCode::kConjugation, [this](Sheet* sheet) { buildConjugationPage(sheet); });
+    if (Sheet* modal = sheets_.value(QLatin1String(PageCode::kModalVerbs))) {
+        modal->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(modal, &QWidget::customContextMenuRequested, this,
+                [this] { ScrollBox52ContextMenu(); });
+    }
     Pages->setCurrentIndex(0);
-    if (m_building == PageBuilding::AtOnce)
+    if (building_ == PageBuilding::AtOnce)
         finishBuilding();
 }
 
@@ -380,29 +420,30 @@ void TMainForm::buildPages() {
 
 void TMainForm::FormCreate() {
     // The irregular verbs table first, then the index.
-    whenSheetBuilt(QStringLiteral("ScrollBox53"), FillIrregularVerbsTable);
+    whenPageBuilt(PageCode::kIrregularVerbs,
+                  [this](Sheet* sheet) { FillIrregularVerbsTable(sheet, irregularVerbs()); });
     FillIndexList();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
+    if (!shown_) {
+        shown_ = true;
         FormShow();
     }
 }
 
 void TMainForm::FormShow() {
-    m_notesPage->loadNotes();
+    notesPage_->loadNotes();
     QApplication::restoreOverrideCursor();
-    if (m_conjugationPage)
-        m_conjugationPage->ClearResultLabels();
+    if (conjugationPage_)
+        conjugationPage_->ClearResultLabels();
     Topic->setCurrentItem(Topic->topLevelItem(0));
     TopicClick();
 }
 
 bool TMainForm::FormClose() {
-    return m_notesPage->saveNotes();
+    return notesPage_->saveNotes();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -427,7 +468,7 @@ void TMainForm::TopicClick() {
         return;
     CurrentTopic = Topic->indexOfTopLevelItem(node) + 1;
     if (CurrentTopic <= kGrammarTopicCount) {
-        Pages->setActivePage(QString::number(TopicPageCode(CurrentTopic)));
+        showPlace({QString::number(TopicPageCode(CurrentTopic)), std::nullopt});
         PanelTitle->setText(node->text(0));
         FillChapterList();
     } else {
@@ -452,8 +493,8 @@ void TMainForm::ShowSpecialTopic() {
     Chapters->clear();
     switch (CurrentTopic) {
     case kTopicIndex:
-        Pages->setActivePage(QStringLiteral("1"));
-        PanelTitle->setText(QStringLiteral("Rejstřík"));
+        showPlace({QLatin1String(PageCode::kIndex), std::nullopt});
+        PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kIndex)->caption));
         IndexList->setFocus();
         break;
     case kTopicWorkbook:
@@ -465,8 +506,8 @@ void TMainForm::ShowSpecialTopic() {
         }
         break;
     case kTopicAbout:
-        PanelTitle->setText(QStringLiteral("O aplikaci"));
-        Pages->setActivePage(QStringLiteral("0"));
+        PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kAbout)->caption));
+        showPlace({QLatin1String(PageCode::kAbout), std::nullopt});
         break;
     case kTopicExit:
         close();
@@ -484,51 +525,48 @@ void TMainForm::ChaptersClick() {
     const int menu = item->data(kMenuRole).toString().toInt();
     const QPoint mouse = QCursor::pos();
     if (menu <= 0) {
-        ScrollToPosition(TopicPageCode(CurrentTopic), position);
+        showPlace({QString::number(TopicPageCode(CurrentTopic)), position});
         return;
     }
     MenuPage = menu / 10;
     const QString page = QString::number(MenuPage);
-    if (Pages->activePageCaption() != page) {
-        Pages->setActivePage(page);
-        ScrollToPosition(MenuPage, position);
-    }
+    if (Pages->activePageCaption() != page)
+        showPlace({page, position});
     if (TPopupMenu* popup = subMenu(menu % 10))
         popup->Popup(mouse);
 }
 
 void TMainForm::SubMenuClick(QAction* item) {
-    ScrollToPosition(MenuPage, item->property("Tag").toInt());
+    showPlace({QString::number(MenuPage), item->property("Tag").toInt()});
 }
 
 void TMainForm::ScrollBox52ContextMenu() {
     MenuPage = 52;
-    SubMenus[1]->Popup(QCursor::pos());
+    subMenu(2)->Popup(QCursor::pos());
 }
 
 // ---------------------------------------------------------------- positioning
 
+void TMainForm::showPlace(const Place& place) {
+    Pages->setActivePage(place.page);
+    if (place.position)
+        ScrollToPosition(place.page.toInt(), *place.position);
+}
+
 void TMainForm::ScrollToPosition(int pageCode, int positionCode) {
-    const std::optional<PositionTarget> target = PositionTargetOf(pageCode);
-    if (!target)
-        return;
-    Sheet* sheet = m_sheets.value(target->sheetName);
+    const PageRecord* record = FindPage(pageCode);
+    Sheet* sheet = record ? sheets_.value(record->codeText()) : nullptr;
     if (!sheet)
         return;
     // A sheet on a page that was never shown has not been laid out yet.
     for (QWidget* w = sheet; w && w != Pages; w = w->parentWidget())
         ApplyPendingGeometry(w);
-    const ScrollPlace place = DecodePosition(target->rule, positionCode);
+    const ScrollPlace place = DecodePosition(record->rule, positionCode);
     sheet->setPosition(place.horizontal, place.vertical);
 }
 
-void TMainForm::ShowVerbFormsAt(int positionCode) {
-    Pages->setActivePage(QStringLiteral("54"));
-    ScrollToPosition(54, positionCode);
-}
-
 void TMainForm::TpxPanelClick(QWidget* panel) {
-    ShowVerbFormsAt(panel->property("Tag").toInt());
+    showPlace({QLatin1String(PageCode::kVerbForms), panel->property("Tag").toInt()});
 }
 
 // ---------------------------------------------------------------- index
@@ -552,8 +590,7 @@ void TMainForm::IndexListClick() {
     const QString page = item->data(kPageRole).toString();
     const int position = item->data(kPositionRole).toString().toInt();
     TopicClick();
-    Pages->setActivePage(page);
-    ScrollToPosition(page.toInt(), position);
+    showPlace({page, position});
 }
 
 // ---------------------------------------------------------------- top strip
@@ -570,15 +607,14 @@ void TMainForm::ShowTopicBtnClick() {
 
 void TMainForm::TensesButtonClick() {
     TopicClick();
-    Pages->setActivePage(QStringLiteral("57"));
-    ScrollToPosition(57, 0);
+    showPlace({QLatin1String(PageCode::kConjugation), 0});
 }
 
 void TMainForm::TenseButtonClick() {
-    if (m_conjugationPage)
-        m_conjugationPage->TenseButtonClick();
+    if (conjugationPage_)
+        conjugationPage_->TenseButtonClick();
 }
 
 void TMainForm::AboutLabelClick() {
-    OpenWebAddress(AboutLabel->text());
+    OpenWebAddress(aboutPage_->aboutLabel()->text());
 }

@@ -1,31 +1,40 @@
 #pragma once
-// The main window: the top strip, the topic tree and chapter list on the left,
-// the title strip and the notebook of pages on the right. It owns every page
-// for the whole run; navigation state is CurrentTopic and MenuPage.
+// The main window: the top strip with the search field, the topic tree and
+// chapter list on the left, the title strip and the notebook of pages on the
+// right. It owns every page for the whole run and every feature that works
+// on them: navigation (state CurrentTopic and MenuPage), search, keyboard
+// use and the accessible names of what it builds. Every way to a page ends
+// in showPlace; pages are named by their code (PageCatalogue.h).
 
+#include "IrregularVerbsTable.h"
+#include "PageCatalogue.h"
 #include "core/NotesFile.h"
 
 #include <QHash>
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
 class QPlainTextEdit;
 class QSplitter;
 class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class AboutPage;
 class ConjugationPage;
 class Notebook;
 class NotesPage;
+class SearchBox;
+class SearchIndex;
 class Sheet;
 class TImageList;
 class TPopupMenu;
 class THelpForm;
+struct SearchEntry;
 
 // When the content sheets get their elements. Every page and sheet exists from
 // the constructor on either way; a sheet not built yet builds itself the
@@ -44,52 +53,39 @@ public:
                        PageBuilding building = PageBuilding::AtOnce, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Builds every sheet not built yet.
+    // Builds every sheet and popup menu not built yet.
     void finishBuilding();
-    // Runs f with the named sheet once its elements stand (see Sheet::whenBuilt).
-    void whenSheetBuilt(const QString& name, std::function<void(Sheet*)> f);
 
     void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
 
-    // Handlers, named after the control and the event they serve.
-    void FormCreate();
-    void FormShow();
-    bool FormClose();
-    void TopicClick();
-    void TopicChange(QTreeWidgetItem* node);
-    void FillChapterList();
-    void ShowSpecialTopic();
-    void ChaptersClick();
-    void SubMenuClick(QAction* item);
-    void ScrollToPosition(int pageCode, int positionCode);
-    void ShowVerbFormsAt(int positionCode);
-    void TpxPanelClick(QWidget* panel);
-    void FillIndexList();
-    void IndexListClick();
-    void HideTopicBtnClick();
-    void ShowTopicBtnClick();
-    void TensesButtonClick();
-    // The conjugation page's button " Časovat" (not the top strip's TensesButton).
-    void TenseButtonClick();
-    void AboutLabelClick();
-    void ScrollBox52ContextMenu();
+    // Makes the place's page the active one and, when the place has a
+    // position, scrolls the page's sheet there. The tree's selection, the
+    // title strip and the chapter list stay as they are. A code that names
+    // no page leaves the notebook where it is.
+    void showPlace(const Place& place);
 
     int currentTopic() const { return CurrentTopic; }
     int menuPage() const { return MenuPage; }
 
-    // Parts reached by tests and by the other pages' code.
+    // Parts reached by tests and benchmarks.
     Notebook* pages() const { return Pages; }
-    // A sheet with its elements (built now if they were not).
-    Sheet* sheet(const QString& name) const;
+    // The sheet of a page code, with its elements (built now if they were not).
+    Sheet* pageSheet(const QString& pageCode) const;
+    // The same by the sheet's object name (ScrollBox1 ...), as tests name them.
+    Sheet* sheet(const QString& sheetName) const;
     QTreeWidget* topicTree() const { return Topic; }
     QListWidget* chapterList() const { return Chapters; }
     QListWidget* indexList() const { return IndexList; }
     QLabel* titleStrip() const { return PanelTitle; }
-    QPlainTextEdit* notesMemo() const { return DescMemo; }
-    TPopupMenu* subMenu(int number) const;
+    QPlainTextEdit* notesMemo() const;
+    TPopupMenu* subMenu(int number);
     TImageList* imageList() const { return ImageList1; }
-    NotesStore& notes() { return m_notes; }
+    SearchBox* searchBox() const { return SearchField; }
+    NotesStore& notes() { return notes_; }
     ConjugationPage* conjugationPage() const;
+    // The irregular verbs, read from the verb library once (empty while it is
+    // not bound): the page-53 table and the search both show this list.
+    const IrregularVerbList& irregularVerbs() const;
 
 signals:
     // Every sheet stands: sent once, when PageBuilding::AfterFirstPaint has
@@ -102,42 +98,83 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Building (MainForm.cpp).
     void buildWindow();
     QWidget* buildTopStrip();
     QWidget* buildContentsPanel();
     QWidget* buildMainPanel();
     void buildPages();
+    void addSheetPage(const PageRecord& record);
+    void addAboutPage(const PageRecord& record);
+    void addIndexPage(const PageRecord& record);
     void buildPopupMenus();
-    void addSheetPage(const QString& code, Sheet* sheet);
+    void buildConjugationPage(Sheet* sheet);
+    void whenPageBuilt(const char* pageCode, std::function<void(Sheet*)> f);
     void postBuildStep();
-    bool buildNextSheet();
+    // Builds one part not on the first picture yet (popup menus, a sheet);
+    // false when every part stands.
+    bool buildNextPart();
+
+    // Search, keyboard use and accessible names (MainFormFeatures.cpp).
+    void buildSearch();
+    void buildKeyboardAccess();
+    void nameMainWindowParts();
+    void namePage(const PageRecord& record, QWidget* page, Sheet* sheet);
+    const SearchIndex& searchIndex();
+    const QVector<QStringList>& irregularRows();
+    QStringList baseVerbsOf(const QString& word);
+    void showSearchEntry(const SearchEntry& entry);
+    void showConjugationOf(const QString& verb);
+
+    // Handlers, named after the control and the event they serve.
+    void FormCreate();
+    void FormShow();
+    bool FormClose();
+    void TopicClick();
+    void TopicChange(QTreeWidgetItem* node);
+    void FillChapterList();
+    void ShowSpecialTopic();
+    void ChaptersClick();
+    void SubMenuClick(QAction* item);
+    void ScrollToPosition(int pageCode, int positionCode);
+    void TpxPanelClick(QWidget* panel);
+    void FillIndexList();
+    void IndexListClick();
+    void HideTopicBtnClick();
+    void ShowTopicBtnClick();
+    void TensesButtonClick();
+    // The conjugation page's button " Časovat" (not the top strip's TensesButton).
+    void TenseButtonClick();
+    void AboutLabelClick();
+    void ScrollBox52ContextMenu();
 
     int CurrentTopic = 0;
     int MenuPage = 0;
-    bool m_shown = false;
-    PageBuilding m_building;
-    bool m_buildingStarted = false;
-    NotesStore m_notes;
+    bool shown_ = false;
+    PageBuilding building_;
+    bool buildingStarted_ = false;
+    NotesStore notes_;
 
     TImageList* ImageList1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QWidget* PanelTop = nullptr;
-    QWidget* HideTopicBtn = nullptr;
-    QWidget* ShowTopicBtn = nullptr;
-    QWidget* TensesButton = nullptr;
     QWidget* PanelTopic = nullptr;
     QTreeWidget* Topic = nullptr;
     QListWidget* Chapters = nullptr;
     QSplitter* Splitter1 = nullptr;
     QLabel* PanelTitle = nullptr;
+    SearchBox* SearchField = nullptr;
     Notebook* Pages = nullptr;
     QListWidget* IndexList = nullptr;
-    QPlainTextEdit* DescMemo = nullptr;
-    NotesPage* m_notesPage = nullptr;
-    QLabel* AboutLabel = nullptr;
+    NotesPage* notesPage_ = nullptr;
+    AboutPage* aboutPage_ = nullptr;
     TPopupMenu* SubMenus[4] = {};
     THelpForm* HelpForm = nullptr;
-    QHash<QString, Sheet*> m_sheets;
-    QVector<Sheet*> m_sheetOrder; // notebook order, for building the rest
-    ConjugationPage* m_conjugationPage = nullptr;
+    QHash<QString, Sheet*> sheets_; // by page code
+    QVector<Sheet*> sheetOrder_;    // notebook order, for building the rest
+    ConjugationPage* conjugationPage_ = nullptr;
+
+    mutable std::optional<IrregularVerbList> irregularVerbs_;
+    std::optional<QVector<QStringList>> irregularRows_; // the same, row by row
+    std::unique_ptr<SearchIndex> searchIndex_;
 };

@@ -22,25 +22,25 @@ Failure(Message) -> Failure<Message>;
 template <typename T, typename Message = std::string>
 class [[nodiscard]] Result {
 public:
-    Result(T value) : m_state(std::in_place_index<0>, std::move(value)) {}
-    Result(Failure<Message> failure) : m_state(std::in_place_index<1>, std::move(failure.message)) {}
+    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
+    Result(Failure<Message> failure) : state_(std::in_place_index<1>, std::move(failure.message)) {}
 
-    bool ok() const { return m_state.index() == 0; }
+    bool ok() const { return state_.index() == 0; }
     explicit operator bool() const { return ok(); }
 
-    T& value() & { return std::get<0>(m_state); }
-    const T& value() const& { return std::get<0>(m_state); }
-    T&& value() && { return std::get<0>(std::move(m_state)); }
+    T& value() & { return std::get<0>(state_); }
+    const T& value() const& { return std::get<0>(state_); }
+    T&& value() && { return std::get<0>(std::move(state_)); }
     T& operator*() & { return value(); }
     const T& operator*() const& { return value(); }
     T* operator->() { return &value(); }
     const T* operator->() const { return &value(); }
 
     // Only for a failed result.
-    const Message& error() const { return std::get<1>(m_state); }
+    const Message& error() const { return std::get<1>(state_); }
 
 private:
-    std::variant<T, Message> m_state;
+    std::variant<T, Message> state_;
 };
 
 // For functions that return nothing on success.

@@ -6,6 +6,7 @@
 //   build/bin/notes_bench --benchmark_counters_tabular=true
 
 #include "NotesMemo.h"
+#include "OffscreenApplication.h"
 
 #include <QApplication>
 #include <QTest>
@@ -76,12 +77,4 @@ BENCHMARK(BM_NotesMemoKeyInLongLine)->Arg(4 << 20)->Unit(benchmark::kMillisecond
 BENCHMARK(BM_PlainTextEditOpensLongLine)->Arg(256 << 10)->Arg(1 << 20)
     ->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen"
-                                                                     : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

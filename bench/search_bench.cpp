@@ -6,12 +6,11 @@
 #include "PageLibrary.h"
 #include "SearchBox.h"
 #include "SearchIndex.h"
-#include "SearchInstall.h"
 #include "TolvexApi.h"
 #include "TolvexWrappers.h"
 #include "VerbLookup.h"
 
-#include "ProgramFont.h"
+#include "OffscreenApplication.h"
 
 #include <QApplication>
 #include <QFont>
@@ -85,7 +84,7 @@ BENCHMARK_CAPTURE(BM_VerbLookup, walked, "walked")->Unit(benchmark::kMicrosecond
 void BM_KeyPress(benchmark::State& state, const char* query) {
     QTemporaryDir dir;
     TMainForm form(dir.filePath(QStringLiteral("Usertext.txt")));
-    SearchBox* box = InstallSearchAndKeyboard(&form);
+    SearchBox* box = form.searchBox();
     form.show();
     box->setText(QStringLiteral("xx"));
     box->refresh(); // builds the index
@@ -101,36 +100,14 @@ BENCHMARK_CAPTURE(BM_KeyPress, minulym, "minulým")->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_KeyPress, went, "went")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KeyPress, two_letters, "in")->Unit(benchmark::kMillisecond);
 
-// What installing adds to the start-up: the field, the shortcuts, the key
-// filters and the accessible names (the index itself waits for the first
-// search).
-void BM_Install(benchmark::State& state) {
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto form = std::make_unique<TMainForm>(dir.filePath(QStringLiteral("Usertext.txt")));
-        state.ResumeTiming();
-        benchmark::DoNotOptimize(InstallSearchAndKeyboard(form.get()));
-        state.PauseTiming();
-        form.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_Install)->Unit(benchmark::kMillisecond)->Iterations(20);
-
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QApplication::setFont(ProgramFont());
-    if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
+    return RunBenchmarks(argc, argv, [] {
+        const QString error = BindTolvex(ExecutableDir());
+        if (error.isEmpty())
+            return 0;
         fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    });
 }

@@ -5,8 +5,7 @@
 #include "ProgressFile.h"
 #include "WorkbookPage.h"
 #include "WorkbookSession.h"
-
-#include "ProgramFont.h"
+#include "OffscreenApplication.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -108,11 +107,4 @@ BENCHMARK(BM_AnswerAndNextItem)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QApplication::setFont(ProgramFont());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -37,13 +37,18 @@ IrregularVerbList ReadIrregularVerbs() {
 int FillIrregularVerbsTable(Sheet* sheet53) {
     if (!sheet53 || !TolvexBound())
         return -1;
+    return FillIrregularVerbsTable(sheet53, ReadIrregularVerbs());
+}
+
+int FillIrregularVerbsTable(Sheet* sheet53, const IrregularVerbList& list) {
+    if (!sheet53 || !TolvexBound())
+        return -1;
     TTablePanel* panels[kIrregularColumns] = {};
     for (const SheetElementInfo& element : sheet53->elements())
         for (int c = 0; c < kIrregularColumns; ++c)
             if (element.name == QLatin1String(kPanelNames[c]))
                 panels[c] = qobject_cast<TTablePanel*>(element.widget);
 
-    IrregularVerbList list = ReadIrregularVerbs();
     const int n = list.count;
     for (TTablePanel* panel : panels) {
         if (!panel)
@@ -54,7 +59,7 @@ int FillIrregularVerbsTable(Sheet* sheet53) {
     for (int c = 0; c < kIrregularColumns; ++c) {
         if (!panels[c])
             continue;
-        panels[c]->Rows().append(std::move(list.columns[c]));
+        panels[c]->Rows().append(list.columns[c]);
         panels[c]->update();
     }
     sheet53->updateExtent();

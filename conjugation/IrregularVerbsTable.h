@@ -35,3 +35,6 @@ bool TolvexBound();
 // in a test that does not load it) the columns stay as built. Returns N, or
 // -1 when nothing was filled.
 int FillIrregularVerbsTable(Sheet* sheet53);
+// The same with a list read before (the window reads it once for the table
+// and the search).
+int FillIrregularVerbsTable(Sheet* sheet53, const IrregularVerbList& list);

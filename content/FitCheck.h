@@ -3,33 +3,11 @@
 // sheet fit its fixed place? Table rows are never wrapped and memos have no
 // scroll bar, so what does not fit is cut off for the reader.
 
-#include <QString>
+#include "FitFindings.h"
+
 #include <QVector>
 
 class Sheet;
 
-enum class FitProblem {
-    RowTooWide,    // a table panel row is wider than the panel inside its margins
-    MemoTooFull,   // a memo's wrapped lines need more height than it has inside its frame
-    HiddenUnder,   // a label or picture lies under a panel, memo or link
-    ExtentDiffers, // the built extent is not the one the page header states
-};
-
-struct FitFinding {
-    QString page;
-    QString element; // name, or kind and index ("panel #12") for an unnamed one
-    FitProblem problem = FitProblem::RowTooWide;
-    int row = -1;    // RowTooWide: the row from 0
-    QString text;    // the row, the memo's first line, the label's caption
-    int lacking = 0; // pixels missing (width, height, or hidden area)
-    QString detail;  // what the finding is about, in words
-    bool allowed = false;
-
-    QString toString() const;
-};
-
 // All findings of one sheet, the allowed ones marked as such.
 QVector<FitFinding> checkSheetFit(const Sheet& sheet);
-
-// The findings that are not on the allow-list.
-QVector<FitFinding> disallowedFindings(const QVector<FitFinding>& findings);

@@ -1,7 +1,7 @@
 #include "PageParser.h"
 
 #include "Looks.h"
-#include "PageTable.h"
+#include "PageCatalogue.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -138,7 +138,7 @@ void Parser::parseHeader(int line, const QStringList& fields) {
     }
     page_.code = fields[1];
     page_.sheet = fields[2];
-    const QString expectedSheet = sheetNameForCode(page_.code);
+    const QString expectedSheet = SheetNameForCode(page_.code);
     if (expectedSheet.isEmpty())
         error(line, QString(), QStringLiteral("unknown page code \"%1\"").arg(page_.code));
     else if (expectedSheet != page_.sheet)

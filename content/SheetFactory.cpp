@@ -1,7 +1,7 @@
 #include "SheetFactory.h"
 
 #include "PageLibrary.h"
-#include "PageTable.h"
+#include "PageCatalogue.h"
 #include "Sheet.h"
 
 Sheet* createSheet(const QString& pageCode, QWidget* parent) {
@@ -10,9 +10,10 @@ Sheet* createSheet(const QString& pageCode, QWidget* parent) {
 }
 
 Sheet* createSheetOnFirstNeed(const QString& pageCode, const QString& sheetName) {
-    // The notes page's sheet is the one without a frame (its file says
-    // border=none); a test holds the two together.
-    const bool border = pageCode != QLatin1StringView(notesPageSheet.code);
+    // The frame as the catalogue has it (the page file says the same; a test
+    // holds the two together).
+    const PageRecord* record = FindPage(pageCode);
+    const bool border = !record || record->border;
     return new Sheet(sheetName, pageCode, border,
                      [pageCode] { return PageLibrary::builtInPage(pageCode); });
 }

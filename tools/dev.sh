@@ -63,12 +63,13 @@ run)
     ;;
 test)
     install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANTA_WERROR=ON
     run_tests build
     ;;
 sanitize)
     install_missing
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBREVANTA_SANITIZE=ON -DBREVANTA_BUILD_BENCH=OFF
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBREVANTA_SANITIZE=ON -DBREVANTA_BUILD_BENCH=OFF \
+        -DBREVANTA_WERROR=ON
     # Qt and fontconfig keep caches alive until exit; leaks are checked in the
     # library's own tests, not across the toolkit.
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan

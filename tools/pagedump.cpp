@@ -12,7 +12,7 @@
 #include "PageLibrary.h"
 #include "Sheet.h"
 
-#include "ProgramFont.h"
+#include "OffscreenApplication.h"
 
 #include <QApplication>
 #include <QJsonArray>
@@ -101,10 +101,7 @@ QVector<const PageModel*> selectPages(const PageLibrary& library, const QStringL
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QApplication::setFont(ProgramFont());
+    OffscreenApplication app(argc, argv);
 
     QStringList args = QApplication::arguments().mid(1);
     QString folder;

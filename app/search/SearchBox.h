@@ -14,6 +14,11 @@ class SearchIndex;
 class SearchBox : public QLineEdit {
     Q_OBJECT
 public:
+    // Left edge and size of the field on the top strip: right of
+    // TensesButton (Left 55, 24 px wide) with a small gap.
+    static constexpr int kFieldLeft = 85;
+    static constexpr int kFieldWidth = 220;
+    static constexpr int kFieldHeight = 22;
     static constexpr int kListWidth = 440;
     static constexpr int kListMaxHeight = 320;
 

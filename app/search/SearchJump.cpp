@@ -1,25 +1,14 @@
 #include "SearchJump.h"
 
 #include "FoundMark.h"
-#include "MainForm.h"
-#include "Notebook.h"
 #include "SearchIndex.h"
 #include "Sheet.h"
-#include "core/PagePositioning.h"
 
-#include <Ex3DButton.h>
-
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 
 namespace {
-
-void layOutNow(Sheet* sheet, Notebook* pages) {
-    for (QWidget* w = sheet; w && w != pages; w = w->parentWidget())
-        ApplyPendingGeometry(w);
-}
 
 // An index caption leads to a place, not to an element: mark the heading
 // nearest the top-left corner of the view there, if one is in view.
@@ -81,41 +70,19 @@ JumpPlace JumpPlaceFor(const QRect& rect, int currentHorizontal, int viewWidth) 
     return place;
 }
 
-FoundMark* ShowSearchEntry(TMainForm* form, const SearchEntry& entry) {
-    Notebook* pages = form->pages();
-    pages->setActivePage(entry.pageCode);
-    if (entry.kind == SearchKind::IndexCaption) {
-        form->ScrollToPosition(entry.pageCode.toInt(), entry.positionCode);
-        const std::optional<PositionTarget> target = PositionTargetOf(entry.pageCode.toInt());
-        Sheet* sheet = target ? form->sheet(target->sheetName) : nullptr;
-        if (!sheet)
-            return nullptr;
-        const QRect heading = headingInView(sheet);
-        return heading.isNull() ? nullptr : new FoundMark(sheet->content(), heading);
-    }
-    Sheet* sheet = form->sheet(entry.sheet);
+FoundMark* MarkHeadingInView(Sheet* sheet) {
     if (!sheet)
         return nullptr;
-    layOutNow(sheet, pages);
+    const QRect heading = headingInView(sheet);
+    return heading.isNull() ? nullptr : new FoundMark(sheet->content(), heading);
+}
+
+FoundMark* ScrollToAndMark(Sheet* sheet, const SearchEntry& entry) {
+    if (!sheet)
+        return nullptr;
     const QRect rect = FoundRect(sheet, entry);
     const JumpPlace place =
         JumpPlaceFor(rect, sheet->horizontalPosition(), sheet->viewport()->width());
     sheet->setPosition(place.horizontal, place.vertical);
     return new FoundMark(sheet->content(), rect);
-}
-
-void ShowConjugationOf(TMainForm* form, const QString& verb) {
-    form->pages()->setActivePage(QStringLiteral("57"));
-    form->ScrollToPosition(57, 0);
-    Sheet* sheet = form->sheet(QStringLiteral("ScrollBox57"));
-    if (!sheet)
-        return;
-    auto* input = sheet->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    auto* button = sheet->findChild<TEx3DButton*>(QStringLiteral("TenseButton"));
-    if (!input)
-        return;
-    input->setText(verb);
-    if (button)
-        Q_EMIT button->clicked();
-    input->setFocus();
 }

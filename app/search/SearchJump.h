@@ -1,23 +1,26 @@
 #pragma once
-// Showing a search result: the page made active, its sheet scrolled so that
-// the found element is in view, and a fading mark laid over it. The tree's
-// selection, the title strip and the chapter list stay as they are.
+// Showing a search result on its sheet (the window has made its page the
+// active one): the sheet scrolled so that the found element is in view, and
+// a fading mark laid over it.
 
 #include <QRect>
 #include <QString>
 
 class FoundMark;
 class Sheet;
-class TMainForm;
 struct SearchEntry;
 
 // Space kept above a found element when the sheet scrolls to it, so that the
 // heading or the row above it stays in sight.
 inline constexpr int kJumpContext = 40;
 
-// Shows the entry's page and place and marks it; returns the mark (nullptr
-// when there is nothing to mark, such as a page without a sheet).
-FoundMark* ShowSearchEntry(TMainForm* form, const SearchEntry& entry);
+// Scrolls a laid-out sheet to the entry's element and marks it; returns the
+// mark (nullptr without a sheet).
+FoundMark* ScrollToAndMark(Sheet* sheet, const SearchEntry& entry);
+
+// An index caption leads to a place, not to an element: marks the heading
+// nearest the top-left corner of the view, if one is in view.
+FoundMark* MarkHeadingInView(Sheet* sheet);
 
 // The element's place on its sheet as it stands now (labels measured by
 // their font); the entry's own rect when the sheet does not have it.
@@ -31,7 +34,3 @@ struct JumpPlace {
     int vertical = 0;
 };
 JumpPlace JumpPlaceFor(const QRect& rect, int currentHorizontal, int viewWidth);
-
-// Shows the conjugation page with verb typed into Edit1 and conjugated, as
-// if the user had typed it and pressed " Časovat".
-void ShowConjugationOf(TMainForm* form, const QString& verb);

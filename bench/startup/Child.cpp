@@ -184,7 +184,7 @@ private:
             Report(line_);
         page->edit(1)->setText(QStringLiteral("go"));
         const std::int64_t begin = MonotonicNs();
-        form_.TenseButtonClick();
+        page->TenseButtonClick();
         const std::int64_t end = MonotonicNs();
         int filled = 0;
         for (int number = 2; number <= 28; ++number)

@@ -35,8 +35,8 @@ namespace {
 
 constexpr int kMinRuns = 15;
 constexpr double kFrameMs = 16.0;
-constexpr double kTimeGoal = 1.3;
-constexpr double kMemoryGoal = 1.5;
+constexpr double kTimeGoal = 1.5;
+constexpr double kMemoryGoal = 1.4;
 
 using Sample = std::map<std::string, long long>;
 

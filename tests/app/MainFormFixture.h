@@ -62,6 +62,11 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(found.first()).center());
     }
+    void clickTensesButton() {
+        QWidget* button = form->findChild<QWidget*>(QStringLiteral("TensesButton"));
+        ASSERT_TRUE(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    }
     void clickChapter(const QString& caption) { clickListItem(form->chapterList(), caption); }
     void clickIndex(const QString& caption) { clickListItem(form->indexList(), caption); }
 

@@ -5,12 +5,14 @@
 #include "MainFormFixture.h"
 
 #include "ConjugationPage.h"
-#include "PageTable.h"
+#include "PageCatalogue.h"
 #include "TablePanel.h"
 #include "TolvexApi.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,7 +43,8 @@ TEST_F(MainFormBuilding, TheRestIsBuiltRightAfterTheFirstPicture) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     ASSERT_TRUE(done.count() == 1 || done.wait(5000));
     const QList<Sheet*> sheets = form->findChildren<Sheet*>();
-    EXPECT_EQ(sheets.size(), int(allSheets.size()));
+    EXPECT_EQ(sheets.size(), int(std::count_if(kPageCatalogue.begin(), kPageCatalogue.end(),
+                                               [](const PageRecord& p) { return p.hasSheet(); })));
     for (const Sheet* s : sheets)
         EXPECT_TRUE(s->isBuilt()) << s->objectName().toStdString();
     // What the start-up does to the pages once they stand.
@@ -67,8 +70,7 @@ TEST_F(MainFormBuilding, APageAskedForBeforeItsTurnIsBuiltThere) {
     EXPECT_NE(form->findChild<QLineEdit*>(QStringLiteral("Edit28")), nullptr);
     // Showing and placing a page before its turn, as an index entry does.
     for (TMainForm* f : {form.get(), other.get()}) {
-        f->pages()->setActivePage(QStringLiteral("55"));
-        f->ScrollToPosition(55, 4150);
+        f->showPlace({QStringLiteral("55"), 4150});
     }
     const Sheet* mine = form->sheet(QStringLiteral("ScrollBox55"));
     const Sheet* theirs = other->sheet(QStringLiteral("ScrollBox55"));
@@ -82,8 +84,8 @@ TEST_F(MainFormBuilding, EveryPageLooksAsInAWindowBuiltAtOnce) {
     createForm();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     std::unique_ptr<TMainForm> other = atOnceForm();
-    for (const SheetEntry& page : allSheets) {
-        const QString code = QString::fromLatin1(page.code);
+    for (const PageRecord& page : kPageCatalogue) {
+        const QString code = page.codeText();
         form->pages()->setActivePage(code);
         other->pages()->setActivePage(code);
         const QImage mine = form->pages()->currentWidget()->grab().toImage();

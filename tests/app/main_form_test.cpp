@@ -253,7 +253,7 @@ TEST_F(MainForm, TensesButtonShowsTheConjugationPage) {
     clickTopic(3);
     form->sheet(QStringLiteral("ScrollBox57"))->setPosition(30, 40);
     form->chapterList()->clear();
-    form->TensesButtonClick();
+    clickTensesButton();
     EXPECT_EQ(activePage(), QStringLiteral("57"));
     EXPECT_EQ(position("ScrollBox57"), QPoint(0, 0));
     EXPECT_EQ(title(), QStringLiteral("Zájmena"));
@@ -261,7 +261,7 @@ TEST_F(MainForm, TensesButtonShowsTheConjugationPage) {
 
     clickTopic(13);
     help.hide();
-    form->TensesButtonClick();
+    clickTensesButton();
     EXPECT_TRUE(help.isVisible());
     EXPECT_EQ(activePage(), QStringLiteral("57"));
     EXPECT_EQ(title(), QStringLiteral("Zájmena"));
@@ -272,7 +272,7 @@ TEST_F(MainForm, LinkPanelShowsTheVerbFormsPage) {
     QWidget panel;
     for (int tag : {102, 0, 70}) {
         panel.setProperty("Tag", tag);
-        form->TpxPanelClick(&panel);
+        Q_EMIT form->sheet(QStringLiteral("ScrollBox55"))->linkClicked(&panel);
         EXPECT_EQ(activePage(), QStringLiteral("54"));
         EXPECT_EQ(position("ScrollBox54"), expectedPosition("ScrollBox54", 0, tag * 10));
     }

@@ -66,7 +66,7 @@ TEST_F(MainFormConjugation, ResultLabelsAreEmptiedWhenTheWindowIsFirstShown) {
     ConjugationPage* page = form->conjugationPage();
     ASSERT_NE(page, nullptr);
     page->edit(1)->setText(QStringLiteral("forecast"));
-    form->TenseButtonClick();
+    page->TenseButtonClick();
     ASSERT_EQ(label("Label124"), QStringLiteral("fore"));
 
     form->show();

@@ -2,7 +2,7 @@
 // link panels, label sizes and the names other code reaches elements by.
 
 #include "PageParser.h"
-#include "PageTable.h"
+#include "PageCatalogue.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
 #include "TablePanel.h"
@@ -403,9 +403,11 @@ TEST(SheetOnFirstNeed, AskingBuildsItAndRunsWhatWaitsForIt) {
 TEST(SheetOnFirstNeed, FrameAndMissingPagesAsBuiltAtOnce) {
     // The frame is set before the page file is read; it must be the one the
     // file asks for, on every built-in page.
-    for (const SheetEntry& e : allSheets) {
-        std::unique_ptr<Sheet> atOnce(createSheet(e.code, nullptr));
-        std::unique_ptr<Sheet> later(createSheetOnFirstNeed(e.code, e.sheet));
+    for (const PageRecord& e : kPageCatalogue) {
+        if (!e.hasSheet())
+            continue;
+        std::unique_ptr<Sheet> atOnce(createSheet(e.codeText(), nullptr));
+        std::unique_ptr<Sheet> later(createSheetOnFirstNeed(e.codeText(), e.sheetName()));
         ASSERT_TRUE(atOnce && later) << e.code;
         EXPECT_EQ(later->frameWidth(), atOnce->frameWidth()) << e.code;
         later->ensureBuilt();

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ProgramFont.h"
+#include "OffscreenApplication.h"
 
 #include <QApplication>
 #include <QFont>
@@ -85,12 +85,5 @@ BENCHMARK(PaintButton)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QApplication::setFont(ProgramFont());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

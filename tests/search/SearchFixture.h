@@ -7,7 +7,6 @@
 #include "Notebook.h"
 #include "PopupMenu.h"
 #include "SearchBox.h"
-#include "SearchInstall.h"
 #include "Sheet.h"
 #include "TolvexApi.h"
 
@@ -34,7 +33,7 @@ protected:
         });
         form = std::make_unique<TMainForm>(dir.filePath(QStringLiteral("Usertext.txt")));
         form->setHelpForm(&help);
-        box = InstallSearchAndKeyboard(form.get());
+        box = form->searchBox();
         form->resize(900, 600);
         form->show();
         QApplication::setActiveWindow(form.get());

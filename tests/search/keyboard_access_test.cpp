@@ -107,7 +107,7 @@ TEST_F(SearchFixture, TabGoesThroughTheConjugationPageInItsOrder) {
     }
     ASSERT_EQ(expected.size(), 27);
 
-    form->TensesButtonClick();
+    form->showPlace({QStringLiteral("57"), 0});
     auto* input = sheet("ScrollBox57")->findChild<QLineEdit*>(QStringLiteral("Edit1"));
     ASSERT_NE(input, nullptr);
     input->setFocus();

@@ -3,18 +3,10 @@
 // that measured text matches what users see.
 #include <gtest/gtest.h>
 
-#include "ProgramFont.h"
-
-#include <QApplication>
-#include <QFont>
-
-#include <cstdlib>
+#include "OffscreenApplication.h"
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    QApplication::setFont(ProgramFont());
+    OffscreenApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

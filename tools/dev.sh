@@ -5,6 +5,7 @@
 #   tools/dev.sh run    install, build, start the program
 #   tools/dev.sh test   install, build, run every test with ctest
 #   tools/dev.sh sanitize   the tests once more, built with ASan and UBSan
+#   tools/dev.sh deps   only install what is missing (tools/package-check.sh)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +18,7 @@ packages=(
     fonts-liberation2 fontconfig
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
+    build-essential debhelper lintian devscripts
 )
 
 install_missing() {
@@ -54,18 +56,21 @@ run)
     ;;
 test)
     install_missing
-    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    build build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBREVANTA_WERROR=ON
     run_tests build
     ;;
 sanitize)
     install_missing
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBREVANTA_SANITIZE=ON -DBREVANTA_BUILD_BENCH=OFF
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBREVANTA_SANITIZE=ON -DBREVANTA_BUILD_BENCH=OFF -DBREVANTA_WERROR=ON
     # Qt and fontconfig keep caches alive until exit; leaks are checked in the
     # library's own tests, not across the toolkit.
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
     ;;
+deps)
+    install_missing
+    ;;
 *)
-    echo "usage: tools/dev.sh run|test|sanitize" >&2
+    echo "usage: tools/dev.sh run|test|sanitize|deps" >&2
     exit 2
     ;;
 esac

@@ -68,6 +68,9 @@ if [[ " $opts " == *" nocheck "* ]]; then
     profiles=(-Pnocheck)
 fi
 (cd "$src" && DEB_BUILD_OPTIONS=$opts dpkg-buildpackage -us -uc -Jauto "${profiles[@]}") >&2
+# dpkg-buildpackage writes beside the source folder; the .changes names the
+# files without a folder, so they move together.
+find "$out/src" -maxdepth 1 -type f -exec mv -t "$out" {} +
 
 debs=("$out"/brevanta_"$version"_*.deb)
 [ -f "${debs[0]}" ] || {

@@ -18,7 +18,7 @@ packages=(
     fonts-liberation2 fontconfig
     clang libclang-rt-14-dev
     desktop-file-utils appstream dpkg-dev file
-    build-essential debhelper lintian devscripts
+    build-essential debhelper lintian devscripts blhc
 )
 
 install_missing() {

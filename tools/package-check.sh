@@ -11,11 +11,13 @@
 #     warning; the infos are shown;
 #  3. the binary package's fields and files: dependencies read from the
 #     binaries, libtolvex in its private folder, nothing outside /usr;
-#  4. installs it on this machine (apt-get install ./brevanta_*.deb), then
+#  4. blhc on the build's log: every compile and link line had Debian's
+#     hardening flags;
+#  5. installs it on this machine (apt-get install ./brevanta_*.deb), then
 #     desktop-file-validate, appstreamcli validate --no-net and hardening-check
 #     on the installed files; starts brevanta offscreen and
 #     brevanta-conjugate go, both using the installed library;
-#  5. purges it and checks that none of its files is left.
+#  6. purges it and checks that none of its files is left.
 #
 # Installing needs root (or sudo). A brevanta package installed before is not
 # touched: the check stops instead.
@@ -47,8 +49,12 @@ fi
 tools/dev.sh deps
 
 step "building the packages"
-deb=$(packaging/build-deb.sh "$out")
-out=$(dirname "$deb")
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+log=$out/build.log
+# The build's log (standard error) is shown and kept for blhc.
+packaging/build-deb.sh "$out" 2>&1 >"$out/deb-path" | tee "$log"
+deb=$(cat "$out/deb-path")
 version=$(dpkg-deb -f "$deb" Version)
 arch=$(dpkg-deb -f "$deb" Architecture)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
@@ -65,7 +71,7 @@ grep -q "<release version=\"$version\"" packaging/$app_id.metainfo.xml ||
 
 step "lintian"
 # --fail-on: an error or a warning fails; infos are shown but pass.
-if ! lintian --fail-on error,warning --display-info --no-tag-display-limit "$changes"; then
+if ! lintian --fail-on error,warning --display-info --tag-display-limit 0 "$changes"; then
     fail "lintian reports errors or warnings on $changes"
 fi
 
@@ -101,9 +107,13 @@ done
 if grep -q "^\./usr/lib/$multiarch/libtolvex" <<<"$contents"; then
     fail "libtolvex is in the public library folder: $(grep libtolvex <<<"$contents")"
 fi
-if grep -qv '^\./usr/' <<<"$contents"; then
-    fail "the package installs outside /usr: $(grep -v '^\./usr/' <<<"$contents")"
-fi
+outside=$(grep -v -e '^\./usr/' -e '^\./$' <<<"$contents" || true)
+[ -z "$outside" ] || fail "the package installs outside /usr: $outside"
+
+step "blhc on the build log"
+# --debian: Debian's compiler makes position-independent executables without
+# being asked.
+blhc --all --debian --color never "$log" || fail "blhc: a compile or link line lacks a hardening flag"
 
 step "installing $deb"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/brevanta-package.XXXXXX")
@@ -125,9 +135,19 @@ appstreamcli validate --no-net "/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate --no-net"
 
 step "hardening-check"
-if ! hardening-check /usr/bin/brevanta /usr/bin/brevanta-conjugate "$pkglibdir/libtolvex.so.0"; then
-    fail "hardening-check"
-fi
+binaries=(/usr/bin/brevanta /usr/bin/brevanta-conjugate "$pkglibdir/libtolvex.so.0")
+# Every line, for the log.
+hardening-check "${binaries[@]}" || true
+# The verdict leaves out two lines that no binary of Debian 12 can pass:
+#  - "Control flow integrity" looks for the IBT/SHSTK mark, which the linker
+#    sets only if every object carries it, and the C library's start files
+#    (crt1.o, crti.o) of Debian 12 do not (/usr/bin/ls fails this line too);
+#  - "Fortify Source functions" says "no" when a binary calls only libc
+#    functions the compiler could not check (memcpy and memmove into buffers
+#    of unknown size, from the C++ library's strings and vectors), which its
+#    own manual calls a false alarm. That the whole build had
+#    -D_FORTIFY_SOURCE=2 is what blhc checked above.
+hardening-check --nocfprotection --nofortify --quiet "${binaries[@]}" || fail "hardening-check"
 
 step "running the installed programs"
 # From an empty folder: the window writes its notes file into the working

@@ -113,7 +113,7 @@ outside=$(grep -v -e '^\./usr/' -e '^\./$' <<<"$contents" || true)
 step "blhc on the build log"
 # --debian: Debian's compiler makes position-independent executables without
 # being asked.
-blhc --all --debian --color never "$log" || fail "blhc: a compile or link line lacks a hardening flag"
+blhc --all --debian "$log" || fail "blhc: a compile or link line lacks a hardening flag"
 
 step "installing $deb"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/brevanta-package.XXXXXX")

@@ -90,9 +90,15 @@ done
 # The recommended packages must exist, or apt would skip them silently.
 IFS=', ' read -r -a recommends <<<"$(field Recommends | tr '|\n' ', ' | sed 's/([^)]*)//g')"
 [ ${#recommends[@]} -gt 0 ] || fail "no Recommends"
+known() { apt-cache show --no-all-versions "$1" >/dev/null 2>&1; }
+lists_updated=false
 for package in "${recommends[@]}"; do
-    apt-cache show --no-all-versions "$package" >/dev/null 2>&1 ||
-        fail "Recommends $package, which apt does not know"
+    if ! known "$package" && ! $lists_updated; then
+        # A machine whose package lists were never fetched knows nothing.
+        apt_get update -qq
+        lists_updated=true
+    fi
+    known "$package" || fail "Recommends $package, which apt does not know"
 done
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/bin/brevanta ./usr/bin/brevanta-conjugate ".$pkglibdir/libtolvex.so.0" \

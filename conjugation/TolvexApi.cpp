@@ -6,8 +6,10 @@
 
 #include <memory>
 
-#ifndef BREVANTA_INSTALL_LIBDIR
-#define BREVANTA_INSTALL_LIBDIR "lib"
+// The installed library's folder seen from the installed programs' folder,
+// e.g. "../lib/x86_64-linux-gnu/brevanta": the same in every install prefix.
+#ifndef BREVANTA_PKGLIBDIR_FROM_BINDIR
+#define BREVANTA_PKGLIBDIR_FROM_BINDIR "../lib/brevanta"
 #endif
 
 namespace {
@@ -21,14 +23,14 @@ void Resolve(QLibrary& library, const char* name, Fn& target, QString& missing) 
         missing = QString::fromLatin1(name);
 }
 
-// Tries the library beside the program first, so that a build tree or an
-// installed tree uses its own copy before any other on the system.
+// Tries the library beside the program first, so that an installed tree or a
+// build tree uses its own copy before any other on the system.
 std::unique_ptr<QLibrary> Load(const QString& executableDir, QString& error) {
     const QDir dir(executableDir);
     const QStringList candidates = {
+        dir.absoluteFilePath(QStringLiteral(BREVANTA_PKGLIBDIR_FROM_BINDIR "/") +
+                             QLatin1String(kLibraryFile)),
         dir.absoluteFilePath(QStringLiteral("../lib/") + QLatin1String(kLibraryFile)),
-        dir.absoluteFilePath(QStringLiteral("../") + QStringLiteral(BREVANTA_INSTALL_LIBDIR) +
-                             QLatin1Char('/') + QLatin1String(kLibraryFile)),
     };
     auto library = std::make_unique<QLibrary>();
     for (const QString& path : candidates) {

@@ -26,8 +26,9 @@ struct TolvexApi {
 // The table every wrapper calls through.
 TolvexApi& tolvexApi();
 
-// Loads libtolvex.so.0 from <executableDir>/../lib, then from
-// <executableDir>/../<install libdir>, then from the system's search path, and
+// Loads libtolvex.so.0 from the installed tree's private library folder
+// (<executableDir>/../<libdir>/brevanta), then from <executableDir>/../lib (a
+// build tree), then from the system's search path, and
 // binds the thirteen operations by name. Returns an empty text on success,
 // otherwise the error to show, naming the library or the missing operation;
 // the table is then left as it was.

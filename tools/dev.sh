@@ -5,6 +5,7 @@
 #   tools/dev.sh run    install, build, start the program
 #   tools/dev.sh test   install, build, run every test with ctest
 #   tools/dev.sh sanitize   the tests once more, built with ASan and UBSan
+#   tools/dev.sh deps   only install what is missing (tools/package-check.sh)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,6 +27,8 @@ packages=(
     # espeak-ng for the check of the phrases sent
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    # the Debian package and its checks
+    build-essential debhelper lintian devscripts blhc
 )
 
 install_missing() {
@@ -68,14 +71,16 @@ test)
     ;;
 sanitize)
     install_missing
-    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBREVANTA_SANITIZE=ON -DBREVANTA_BUILD_BENCH=OFF \
-        -DBREVANTA_WERROR=ON
+    build build-asan -DCMAKE_BUILD_TYPE=Debug -DBREVANTA_SANITIZE=ON -DBREVANTA_BUILD_BENCH=OFF -DBREVANTA_WERROR=ON
     # Qt and fontconfig keep caches alive until exit; leaks are checked in the
     # library's own tests, not across the toolkit.
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 run_tests build-asan
     ;;
+deps)
+    install_missing
+    ;;
 *)
-    echo "usage: tools/dev.sh run|test|sanitize" >&2
+    echo "usage: tools/dev.sh run|test|sanitize|deps" >&2
     exit 2
     ;;
 esac

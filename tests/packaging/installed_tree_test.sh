@@ -2,20 +2,24 @@
 # Installs the build into a temporary prefix outside the build tree and checks
 # the installed tree.
 #
-#   installed_tree_test.sh CHECK BUILD_DIR VERSION LIBDIR
+#   installed_tree_test.sh CHECK BUILD_DIR VERSION PKGLIBDIR
+#
+#   PKGLIBDIR is libtolvex's private folder below the prefix, e.g.
+#   lib/x86_64-linux-gnu/brevanta.
 #
 #   tree      the files a desktop needs are there; the manual pages format
 #             cleanly; the library has its SONAME;
-#             the programs' runpath points into the tree; from a folder
-#             outside the build tree, brevanta-conjugate conjugates "go",
-#             loading the installed library and nothing from the build tree
+#             the programs carry no runpath (they open the library by path);
+#             from a folder outside the build tree, brevanta-conjugate
+#             conjugates "go", loading the installed library and nothing from
+#             the build tree
 #   start     brevanta starts from there (offscreen) and runs until stopped,
 #             with the installed library loaded
 #   cli       --help and --version of both installed programs
 #   desktop   desktop-file-validate on the installed menu entry
 #   metainfo  appstreamcli validate on the installed metainfo
-#   deb       the Debian package: its dependencies come from dpkg-shlibdeps,
-#             it holds what a desktop needs, in /usr
+#
+# The Debian package is checked by tools/package-check.sh.
 #
 # Exit status 77 means skipped (a validator is not installed).
 set -uo pipefail
@@ -23,7 +27,7 @@ set -uo pipefail
 check=$1
 build=$(cd "$2" && pwd -P)
 version=$3
-libdir=$4
+pkglibdir=$4
 app_id=cz.brevanta.Brevanta
 
 failures=0
@@ -43,10 +47,6 @@ case "$check" in
 tree | start | cli) ;;
 desktop) skip_without desktop-file-validate desktop-file-utils ;;
 metainfo) skip_without appstreamcli appstream ;;
-deb)
-    skip_without dpkg-shlibdeps dpkg-dev
-    skip_without dpkg-deb dpkg
-    ;;
 *)
     echo "unknown check: $check" >&2
     exit 2
@@ -55,52 +55,6 @@ esac
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/brevanta-install.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
-
-if [ "$check" = deb ]; then
-    if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$tmp/deb" >"$tmp/cpack.log" 2>&1; then
-        cat "$tmp/cpack.log" >&2
-        echo "FAIL: cpack -G DEB" >&2
-        exit 1
-    fi
-    debs=("$tmp"/deb/brevanta_"$version"_*.deb)
-    deb=${debs[0]}
-    [ -f "$deb" ] || {
-        echo "FAIL: no brevanta_${version}_*.deb made: $(ls "$tmp/deb")" >&2
-        exit 1
-    }
-    field() { dpkg-deb -f "$deb" "$1"; }
-    [ "$(field Package)" = brevanta ] || fail "Package is '$(field Package)'"
-    [ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
-    [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
-    [ -n "$(field Maintainer)" ] || fail "no Maintainer"
-    [ -n "$(field Description)" ] || fail "no Description"
-    # Read from the binaries' libraries, not written by hand: the toolkit's
-    # and the C library's packages with their version floors.
-    depends=$(field Depends)
-    for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
-        [[ ", $depends" == *", $package (>= "* ]] ||
-            fail "Depends lacks $package with a version: $depends"
-    done
-    contents=$(dpkg-deb -c "$deb" | awk '{print $6}')
-    for f in ./usr/bin/brevanta ./usr/bin/brevanta-conjugate \
-        "./usr/share/applications/$app_id.desktop" "./usr/share/metainfo/$app_id.metainfo.xml" \
-        "./usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
-        "./usr/share/icons/hicolor/16x16/apps/$app_id.png" \
-        "./usr/share/icons/hicolor/256x256/apps/$app_id.png" \
-        ./usr/share/man/man1/brevanta.1.gz ./usr/share/man/man1/brevanta-conjugate.1.gz; do
-        grep -qxF "$f" <<<"$contents" || fail "the package lacks $f"
-    done
-    grep -Eq '^\./usr/lib/(.*/)?libtolvex\.so\.0$' <<<"$contents" || fail "the package lacks libtolvex.so.0"
-    if grep -qv '^\./usr/' <<<"$contents"; then
-        fail "the package installs outside /usr: $(grep -v '^\./usr/' <<<"$contents")"
-    fi
-    [ "$failures" -eq 0 ] || {
-        echo "$failures check(s) failed" >&2
-        exit 1
-    }
-    echo "ok: deb"
-    exit 0
-fi
 
 prefix=$tmp/prefix
 if ! cmake --install "$build" --prefix "$prefix" >"$tmp/install.log" 2>&1; then
@@ -120,8 +74,8 @@ check_loaded_library() { # program trace-files...
     local program=$1 loaded
     shift
     loaded=$(cat "$@" 2>/dev/null | sed -n 's/.*file=\([^ ]*\) .*generating link map.*/\1/p' | sort -u)
-    grep -q "^$prefix/$libdir/libtolvex.so.0$" <<<"$loaded" ||
-        fail "$program did not load $prefix/$libdir/libtolvex.so.0 but: $(grep tolvex <<<"$loaded")"
+    grep -q "^$prefix/$pkglibdir/libtolvex.so.0$" <<<"$loaded" ||
+        fail "$program did not load $prefix/$pkglibdir/libtolvex.so.0 but: $(grep tolvex <<<"$loaded")"
     if grep -q "^$build/" <<<"$loaded"; then
         fail "$program loaded from the build tree: $(grep "^$build/" <<<"$loaded")"
     fi
@@ -132,7 +86,7 @@ tree)
     expected=(
         "bin/brevanta"
         "bin/brevanta-conjugate"
-        "$libdir/libtolvex.so.0"
+        "$pkglibdir/libtolvex.so.0"
         "share/applications/$app_id.desktop"
         "share/metainfo/$app_id.metainfo.xml"
         "share/icons/hicolor/scalable/apps/$app_id.svg"
@@ -158,16 +112,17 @@ tree)
     done
 
     if command -v readelf >/dev/null 2>&1; then
-        lib=$prefix/$libdir/libtolvex.so.0
+        lib=$prefix/$pkglibdir/libtolvex.so.0
         if [ -f "$lib" ]; then
             readelf -d "$lib" | grep -q 'Library soname: \[libtolvex.so.0\]' ||
                 fail "libtolvex.so.0 lacks the SONAME libtolvex.so.0"
         fi
         for exe in brevanta brevanta-conjugate; do
             [ -f "$prefix/bin/$exe" ] || continue
+            # A runpath would only widen the loader's search: nothing is linked
+            # from our own folders.
             runpath=$(readelf -d "$prefix/bin/$exe" | sed -n 's/.*Library \(runpath\|rpath\): \[\(.*\)\]/\2/p')
-            [ "$runpath" = "\$ORIGIN/../$libdir" ] ||
-                fail "$exe: runpath is '$runpath', not '\$ORIGIN/../$libdir'"
+            [ -z "$runpath" ] || fail "$exe: has the runpath '$runpath'"
         done
     else
         echo "note: readelf not found; SONAME and runpath not checked"

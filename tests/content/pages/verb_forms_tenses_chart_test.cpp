@@ -44,7 +44,7 @@ const std::vector<VerbPage>& verbPages() {
           {"PŘEDMINULÝ", {410, 1121}, {450, 1131}},
           {"BUDOUCÍ", {5, 2211}, {50, 2221}},
           {"PŘEDBUDOUCÍ", {410, 2211}, {455, 2221}}}},
-        {"56", "ScrollBox56", {535, 429}, {{"ČASOVÝ GRAF", {5, 5}, {50, 15}}}},
+        {"56", "ScrollBox56", {535, 506}, {{"ČASOVÝ GRAF", {5, 5}, {50, 15}}}},
     };
     return pages;
 }
@@ -448,7 +448,7 @@ TEST(TimeChartPage, BarsShowInTheirRowsColoursAndSpans) {
     ASSERT_TRUE(sheet);
     showWithView(*sheet, sheet->extent());
     const QImage chart = sheet->content()->grab().toImage();
-    ASSERT_EQ(chart.size(), QSize(535, 429));
+    ASSERT_EQ(chart.size(), QSize(535, 506)); // the chart, then its examples
 
     enum Fill { Blue, Aqua, BlueOverFuchsia };
     struct Bar {

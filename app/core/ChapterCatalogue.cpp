@@ -53,8 +53,8 @@ constexpr StoredChapter kAdverbs[] = {
 };
 
 constexpr StoredChapter kConjunctions[] = {
-    {u"Podřadící", u"0000", u"9", u"0"},
-    {u"Souřadící", u"2500", u"9", u"0"},
+    {u"Podřadicí", u"0000", u"9", u"0"},
+    {u"Souřadicí", u"2500", u"9", u"0"},
 };
 
 constexpr StoredChapter kSentences[] = {

@@ -34,7 +34,7 @@ TEST(ChapterCatalogue, LookupGivesRecordsInDisplayOrder) {
         {3, 8, u"Zvratná", u"0087", 9, u"0"},
         {5, 4, u"Tvary", u"0000", 0, u"543"},
         {5, 7, u"Časování", u"0000", 13, u"570"},
-        {8, 2, u"Souřadící", u"2500", 9, u"0"},
+        {8, 2, u"Souřadicí", u"2500", 9, u"0"},
         {10, 5, u"Vlastní poznámky", u"0000", 10, u"0"},
     };
     for (const Case& c : cases) {

@@ -72,7 +72,7 @@ TEST(IndexTable, SortsInCzechOrderWhateverTheProcessLocale) {
         before(u"Předložky", u"Přídavná jména");
         before(u"Přídavná jména", u"Příslovce - Dělení");
         before(u"Roční období", u"Shall"); // Ř would follow R
-        before(u"Spojky - Souřadící", u"Used to");
+        before(u"Spojky - Souřadicí", u"Used to");
         before(u"Vlastní poznámky", u"Will");
         before(u"Would", u"Zájmena - Osobní");
         before(u"Have", u"Have to");

@@ -91,7 +91,7 @@ TEST_F(MainForm, OrdinaryChaptersScrollTheirTopicsPage) {
         {1, u"Množné číslo", "ScrollBox1", 0, 140}, {1, u"Pád", "ScrollBox1", 350, 0},
         {1, u"Člen", "ScrollBox1", 350, 420},       {3, u"Vztažná", "ScrollBox3", 0, 200},
         {3, u"Zvratná", "ScrollBox3", 0, 870},      {3, u"Osobní", "ScrollBox3", 0, 0},
-        {3, u"Přivlastňovací", "ScrollBox3", 0, 0}, {8, u"Souřadící", "ScrollBox8", 250, 0},
+        {3, u"Přivlastňovací", "ScrollBox3", 0, 0}, {8, u"Souřadicí", "ScrollBox8", 250, 0},
         {10, u"Měsíce", "ScrollBox10", 0, 150},     {6, u"Stupňování", "ScrollBox6", 0, 250},
     };
     for (const Case& c : cases) {
@@ -202,7 +202,7 @@ TEST_F(MainForm, IndexListsEveryEntryAndJumps) {
     const Case cases[] = {
         {u"Podstatná jména - Pád", "10", "ScrollBox1", 350, 0},
         {u"Zájmena - Vztažná", "30", "ScrollBox3", 0, 200},
-        {u"Spojky - Souřadící", "80", "ScrollBox8", 250, 0},
+        {u"Spojky - Souřadicí", "80", "ScrollBox8", 250, 0},
         {u"Měsíce", "100", "ScrollBox10", 0, 150},
         {u"Slovesa - Předminulý čas", "55", "ScrollBox55", 400, 1110},
         {u"Have", "51", "ScrollBox51", 0, 380},

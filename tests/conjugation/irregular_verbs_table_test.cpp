@@ -2,6 +2,7 @@
 // checked against brevanta-conjugate's list), from a test double for the
 // sizes the real list never has, and left alone without a bound library.
 #include "FakeTolvex.h"
+#include "FitCheck.h"
 #include "IrregularVerbsTable.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
@@ -88,6 +89,15 @@ TEST_F(RealLibrary53, RowsMatchTheCommandLineList) {
     for (const QString& meaning : panels[4]->Rows())
         accented = accented || meaning.contains(QChar(u'ř')) || meaning.contains(QChar(u'ě'));
     EXPECT_TRUE(accented);
+}
+
+// Rows are never wrapped: a Czech meaning wider than its column would be cut
+// off in the middle of a word.
+TEST_F(RealLibrary53, EveryCzechMeaningFitsItsColumn) {
+    ASSERT_GT(FillIrregularVerbsTable(sheet.get()), 0);
+    for (const FitFinding& f : checkSheetFit(*sheet))
+        if (f.problem == FitProblem::RowTooWide && f.element == QStringLiteral("TablePanelVerb5"))
+            ADD_FAILURE() << f.toString().toStdString();
 }
 
 // ------------------------------------------------------------- test double

@@ -22,8 +22,9 @@ TEST(IrregularList, HoldsWellOverTwoHundredBaseVerbsInAlphabeticalOrder) {
     EXPECT_GT(n, 200);
     EXPECT_EQ(Str(GetIrregularCell(1, 0)), "abide");
     EXPECT_EQ(Str(GetIrregularCell(n, 0)), "write");
+    // Equal only for two verbs written alike (lie "ležet", lie "lhát").
     for (int row = 2; row <= n; ++row)
-        EXPECT_LT(Str(GetIrregularCell(row - 1, 0)), Str(GetIrregularCell(row, 0))) << row;
+        EXPECT_LE(Str(GetIrregularCell(row - 1, 0)), Str(GetIrregularCell(row, 0))) << row;
 }
 
 TEST(IrregularList, EveryCellIsFilled) {
@@ -62,7 +63,7 @@ TEST(IrregularList, RowsGiveFormsAndCzechMeaning) {
         {{"get", "got", "got/gotten", "getting"}, "dostat"},
         {{"dream", "dreamt/dreamed", "dreamt/dreamed", "dreaming"}, "snít"},
         {{"hang", "hung/hanged", "hung/hanged", "hanging"}, "oběsit (hanged)"},
-        {{"lie", "lay/lied", "lain/lied", "lying"}, "lhát (lied, lied)"},
+        {{"lie", "lay", "lain", "lying"}, "ležet"},
         {{"go", "went", "gone", "going"}, "jít"},
         {{"write", "wrote", "written", "writing"}, "psát"},
         {{"wring", "wrung", "wrung", "wringing"}, "ždímat"},
@@ -78,13 +79,30 @@ TEST(IrregularList, RowsGiveFormsAndCzechMeaning) {
     }
 }
 
-// The table and the conjugation must never disagree.
+TEST(IrregularList, TwoVerbsWrittenAlikeHaveARowEach) {
+    const int lie = RowOf("lie");
+    ASSERT_GT(lie, 0);
+    EXPECT_EQ(Str(GetIrregularCell(lie + 1, 0)), "lie");
+    EXPECT_EQ(Str(GetIrregularCell(lie + 1, 1)), "lied");
+    EXPECT_EQ(Str(GetIrregularCell(lie + 1, 2)), "lied");
+    EXPECT_EQ(Str(GetIrregularCell(lie + 1, 4)), Cp1250("lhát"));
+}
+
+// The table and the conjugation must never disagree: the conjugation of a verb
+// with two rows gives the first row's forms with the second's as alternative.
 TEST(IrregularList, AgreesWithTheConjugationOfEachVerb) {
-    for (int row = 1; row <= GetIrregularCount(); ++row) {
+    const int n = GetIrregularCount();
+    for (int row = 1; row <= n; ++row) {
         const std::string verb = Str(GetIrregularCell(row, 0));
-        const std::string past = Str(GetIrregularCell(row, 1));
-        const std::string participle = Str(GetIrregularCell(row, 2));
+        if (row > 1 && Str(GetIrregularCell(row - 1, 0)) == verb)
+            continue;
+        std::string past = Str(GetIrregularCell(row, 1));
+        std::string participle = Str(GetIrregularCell(row, 2));
         const std::string ing = Str(GetIrregularCell(row, 3));
+        if (row < n && Str(GetIrregularCell(row + 1, 0)) == verb) {
+            past += "/" + Str(GetIrregularCell(row + 1, 1));
+            participle += "/" + Str(GetIrregularCell(row + 1, 2));
+        }
         const char *prefix = nullptr, *stem = nullptr;
         EXPECT_EQ(ClassifyVerb(verb.c_str(), &prefix, &stem), 1) << verb;
         EXPECT_EQ(Past(verb.c_str()), past) << verb;

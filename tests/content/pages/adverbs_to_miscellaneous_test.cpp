@@ -29,7 +29,7 @@ const std::vector<PageInventory>& inventories() {
         {"80",
          "ScrollBox8",
          {511, 603},
-         {{"SPOJKY PODŘADÍCÍ", {5, 10}, {55, 20}}, {"SPOJKY SOUŘADÍCÍ", {260, 10}, {305, 20}}},
+         {{"SPOJKY PODŘADICÍ", {5, 10}, {55, 20}}, {"SPOJKY SOUŘADICÍ", {260, 10}, {305, 20}}},
          true},
         {"90",
          "ScrollBox9",
@@ -124,7 +124,7 @@ TEST(AdverbsPage, KindsAndComparisonTablesStandAtTheirPlaces) {
         {Panel, "shaded", {225, 381, 106, 105}, 8, nullptr, true},
     };
     const std::pair<int, const char*> cells[] = {
-        {66, "PŘÍSLOVCE MÍSTA"},   {92, "PŘÍSLOVCE ČASU"},      {117, "PŘÍSLOVCE ZPUSOBU"},
+        {66, "PŘÍSLOVCE MÍSTA"},   {92, "PŘÍSLOVCE ČASU"},      {117, "PŘÍSLOVCE ZPŮSOBU"},
         {166, "PŘÍSLOVCE PROSTÁ"}, {192, "PŘÍSLOVCE ODVOZENÁ"}, {217, "PŘÍSLOVCE SLOŽENÁ"},
     };
     for (const auto& [top, caption] : cells)
@@ -150,7 +150,7 @@ TEST(ConjunctionsPage, EveryGroupHasItsBarAndRowCount) {
         {"SLUČOVACÍ", 260, 95, 3},
         {"ODPOROVACÍ", 260, 147, 5},
         {"VYLUČOVACÍ", 260, 225, 3},
-        {"ÚČINKOVÉ A PŘÍČINNÉ", 260, 277, 3},
+        {"DŮSLEDKOVÉ A PŘÍČINNÉ", 260, 277, 3},
     };
     std::vector<Block> blocks{
         {Memo, "whitenote", {5, 50, 251, 36}, 1, nullptr, true},
@@ -176,7 +176,7 @@ TEST(SentencesPage, DefinitionCellsOfSimpleAndCompoundSentences) {
          "definition",
          {5, 197, 491, 53},
          4,
-         "SLUČOVACÍ - AND ( a ), BOTH - AND ( a zároveň ), AS WELL AS ( stejně jako )",
+         "SLUČOVACÍ - AND ( a ), BOTH ... AND ( jak ... tak i ), AS WELL AS ( stejně jako )",
          true},
     };
     for (int top : {251, 305, 359, 454})
@@ -187,7 +187,7 @@ TEST(SentencesPage, DefinitionCellsOfSimpleAndCompoundSentences) {
 
 TEST(MiscellaneousSheet, DaysMonthsSeasonsAndNamesFillTheirRows) {
     expectBlocks("100", {
-                            {Panel, "shaded", {5, 52, 86, 92}, 7, "Pondělí", true},
+                            {Panel, "shaded", {5, 52, 86, 92}, 7, "pondělí", true},
                             {Panel, "shaded", {88, 52, 93, 92}, 7, "Monday", true},
                             {Panel, "shaded", {5, 203, 86, 157}, 12, nullptr, true},
                             {Panel, "shaded", {88, 203, 91, 157}, 12, "January", true},
@@ -321,7 +321,7 @@ TEST(AdverbsPage, ComparisonPlaceClampsAndTheSectionShows) {
     EXPECT_LE(heading.bottom() - sheet->verticalPosition(), 395);
 }
 
-// Page 80 in a 400 px wide view: the place of "SPOJKY SOUŘADÍCÍ" (250) is
+// Page 80 in a 400 px wide view: the place of "SPOJKY SOUŘADICÍ" (250) is
 // clamped to 511 - 400 = 111, so its icon stands 149 px from the left edge;
 // a view wider than the sheet keeps the position at 0.
 TEST(ConjunctionsPage, CoordinatingPlaceClampsHorizontally) {

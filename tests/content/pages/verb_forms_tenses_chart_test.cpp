@@ -25,13 +25,13 @@ const std::vector<VerbPage>& verbPages() {
          "ScrollBox54",
          {391, 2415},
          {{"TVARY SLOVES", {5, 5}, {55, 15}},
-          {"MINULÝ ČAS - ( preterium )", {5, 87}, {57, 94}},
-          {"PŘÍTOMNÝ ČAS - ( present )", {5, 440}, {55, 450}},
+          {"MINULÝ ČAS - ( préteritum )", {5, 87}, {57, 94}},
+          {"PŘÍTOMNÝ ČAS - ( prézens )", {5, 440}, {55, 450}},
           {"PRŮBĚHOVÝ ČAS", {5, 710}, {55, 715}},
           {"TRPNÝ TVAR - ( pasivum )", {5, 1031}, {55, 1033}},
-          {"Perfektní příčestí ( Participium perfektum )", {5, 1381}, {55, 1388}},
+          {"Perfektní příčestí ( participium perfecti )", {5, 1381}, {55, 1388}},
           {"MINULÝ INFINITIV", {5, 1561}, {55, 1568}},
-          {"PODMIŇOVACÍ ZPUSOB - ( kondicionál )", {5, 1746}, {55, 1753}},
+          {"PODMIŇOVACÍ ZPŮSOB - ( kondicionál )", {5, 1746}, {55, 1753}},
           {"TRPNÝ ROD", {5, 2075}, {55, 2082}},
           {"GERUNDIUM", {5, 2290}, {55, 2297}}}},
         {"55",
@@ -44,7 +44,7 @@ const std::vector<VerbPage>& verbPages() {
           {"PŘEDMINULÝ", {410, 1121}, {450, 1131}},
           {"BUDOUCÍ", {5, 2211}, {50, 2221}},
           {"PŘEDBUDOUCÍ", {410, 2211}, {455, 2221}}}},
-        {"56", "ScrollBox56", {535, 429}, {{"ČASOVÝ GRAF", {5, 5}, {50, 15}}}},
+        {"56", "ScrollBox56", {535, 506}, {{"ČASOVÝ GRAF", {5, 5}, {50, 15}}}},
     };
     return pages;
 }
@@ -108,7 +108,7 @@ TEST(VerbFormsPage, FormSectionsStandWhereTheInventoryPutsThem) {
         {1603, {5, 1618, 386, 35}, 1654, {{5, 61}, {65, 86}, {235, 81}, {315, 76}}, 0, {}},
     };
     const QString rules = QString::fromUtf8("Pravidla tvoření");
-    const QString exceptions = QString::fromUtf8("Vyjímky");
+    const QString exceptions = QString::fromUtf8("Výjimky");
     for (const Form& f : forms) {
         SCOPED_TRACE(f.rulesBar);
         EXPECT_TRUE(
@@ -128,16 +128,14 @@ TEST(VerbFormsPage, FormSectionsStandWhereTheInventoryPutsThem) {
         }
     }
 
-    // Sub-headings and the ring over the "Ů" of "PRŮBĚHOVÝ ČAS".
+    // Sub-headings; no ring over "PRŮBĚHOVÝ ČAS", whose font has the "Ů".
     const auto subheadings = pagetest::elementsOf(*sheet, ElementKind::Label, "subheading");
     ASSERT_EQ(subheadings.size(), 2);
-    EXPECT_EQ(subheadings[0].text, QString::fromUtf8("Přítomné příčestí ( Participium present )"));
+    EXPECT_EQ(subheadings[0].text, QString::fromUtf8("Přítomné příčestí ( participium praesentis )"));
     EXPECT_EQ(subheadings[0].rect.topLeft(), QPoint(55, 730));
-    EXPECT_EQ(subheadings[1].text, QString::fromUtf8("Minulé příčestí ( Participium preterium )"));
+    EXPECT_EQ(subheadings[1].text, QString::fromUtf8("Minulé příčestí ( participium praeteriti )"));
     EXPECT_EQ(subheadings[1].rect.topLeft(), QPoint(55, 1053));
-    const auto rings = pagetest::elementsOf(*sheet, ElementKind::Label, "ring8");
-    ASSERT_EQ(rings.size(), 1);
-    EXPECT_EQ(rings[0].rect.topLeft(), QPoint(76, 708));
+    EXPECT_TRUE(pagetest::elementsOf(*sheet, ElementKind::Label, "ring8").isEmpty());
 
     // Conditional, passive and gerund tables.
     const std::vector<std::pair<QString, QRect>> fixed{
@@ -168,10 +166,10 @@ struct Link {
 };
 
 const std::vector<Link>& links() {
-    static const char* present = "PŘÍTOMNÝ ČAS - ( present )";
+    static const char* present = "PŘÍTOMNÝ ČAS - ( prézens )";
     static const char* continuous = "PRŮBĚHOVÝ ČAS";
     static const char* passive = "TRPNÝ TVAR - ( pasivum )";
-    static const char* past = "MINULÝ ČAS - ( preterium )";
+    static const char* past = "MINULÝ ČAS - ( préteritum )";
     static const std::vector<Link> all{
         {"TpxPanel1", "Přítomný čas.", 42, {200, 134, 81, 16}, present},
         {"TpxPanel2", "přítomným příčestím", 70, {8, 395, 121, 16}, continuous},
@@ -317,13 +315,13 @@ TEST(TensesPage, EveryPositionCodeShowsItsSection) {
     };
     const std::vector<Place> places{
         {"54", 0, "TVARY SLOVES"},
-        {"54", 0, "MINULÝ ČAS - ( preterium )"},
-        {"54", 42, "PŘÍTOMNÝ ČAS - ( present )"},
+        {"54", 0, "MINULÝ ČAS - ( préteritum )"},
+        {"54", 42, "PŘÍTOMNÝ ČAS - ( prézens )"},
         {"54", 70, "PRŮBĚHOVÝ ČAS"},
         {"54", 102, "TRPNÝ TVAR - ( pasivum )"},
-        {"54", 138, "Perfektní příčestí ( Participium perfektum )"},
+        {"54", 138, "Perfektní příčestí ( participium perfecti )"},
         {"54", 156, "MINULÝ INFINITIV"},
-        {"54", 174, "PODMIŇOVACÍ ZPUSOB - ( kondicionál )"},
+        {"54", 174, "PODMIŇOVACÍ ZPŮSOB - ( kondicionál )"},
         {"54", 207, "TRPNÝ ROD"},
         {"54", 228, "GERUNDIUM"},
         {"55", 0, "SLOVESNÉ ČASY"},
@@ -434,7 +432,8 @@ TEST(TensesPage, UseOverlaysCoverEmptyRowsOfTheirExampleColumn) {
         for (const PageElement& bar : page->elements)
             underBar = underBar || (bar.look == "usage" && bar.left == c.left &&
                                     bar.top + bar.height - 1 == c.top &&
-                                    bar.texts.value(0) == QString::fromUtf8("Použití"));
+                                    (bar.texts.value(0) == QString::fromUtf8("Použití") ||
+                                     bar.texts.value(0) == QString::fromUtf8("Časté chyby")));
         EXPECT_TRUE(underBar) << "example column at " << c.left << "," << c.top;
         EXPECT_GE(c.rows, 2);
         EXPECT_LE(c.rows, 9);
@@ -449,7 +448,7 @@ TEST(TimeChartPage, BarsShowInTheirRowsColoursAndSpans) {
     ASSERT_TRUE(sheet);
     showWithView(*sheet, sheet->extent());
     const QImage chart = sheet->content()->grab().toImage();
-    ASSERT_EQ(chart.size(), QSize(535, 429));
+    ASSERT_EQ(chart.size(), QSize(535, 506)); // the chart, then its examples
 
     enum Fill { Blue, Aqua, BlueOverFuchsia };
     struct Bar {
@@ -463,7 +462,7 @@ TEST(TimeChartPage, BarsShowInTheirRowsColoursAndSpans) {
         {1, Aqua, 209, 307},
         {2, Blue, 210, 261},
         {3, Blue, 110, 210},
-        {5, Blue, 209, 307},
+        {5, Blue, 220, 270},
         {6, BlueOverFuchsia, 209, 307},
         {7, Blue, 209, 259},
         {7, Aqua, 258, 307},
@@ -478,7 +477,8 @@ TEST(TimeChartPage, BarsShowInTheirRowsColoursAndSpans) {
         {18, Blue, 306, 389},
         {20, Blue, 388, 437},
         {20, Aqua, 435, 487},
-        {21, Blue, 435, 487},
+        {21, Blue, 340, 437},
+        {21, Aqua, 435, 487},
         {23, Blue, 435, 535},
         {24, Blue, 435, 487},
         {25, BlueOverFuchsia, 435, 535},

@@ -39,7 +39,7 @@ struct PageRecord {
     bool hasSheet() const { return sheet != nullptr; }
 };
 
-inline constexpr std::array<PageRecord, 19> kPageCatalogue{{
+inline constexpr std::array<PageRecord, 20> kPageCatalogue{{
     {"10", "ScrollBox1", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"20", "ScrollBox2", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"30", "ScrollBox3", nullptr, PositionRule::Grid, true, PageKind::Content},
@@ -57,6 +57,7 @@ inline constexpr std::array<PageRecord, 19> kPageCatalogue{{
     {"80", "ScrollBox8", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"90", "ScrollBox9", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"100", "ScrollBox10", nullptr, PositionRule::Grid, false, PageKind::Notes},
+    {"110", "ScrollBox11", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"0", nullptr, u"O aplikaci", PositionRule::None, true, PageKind::About},
     {"1", nullptr, u"Rejstřík", PositionRule::None, true, PageKind::Index},
 }};

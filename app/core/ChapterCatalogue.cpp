@@ -68,6 +68,8 @@ constexpr StoredChapter kMiscellaneous[] = {
     {u"Roční období", u"0036", u"9", u"0"},
     {u"Jména", u"0047", u"9", u"0"},
     {u"Vlastní poznámky", u"0000", u"10", u"0"},
+    // A page of its own, reached like a verb page: menu code = page * 10, no menu.
+    {u"Časté chyby", u"0000", u"9", u"1100"},
 };
 
 // Indexed by topic number - 1; topics 2 and 7 have no chapters.

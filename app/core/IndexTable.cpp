@@ -83,6 +83,7 @@ constexpr StoredEntry kEntries[] = {
     {u"Slovesa - Přítomný čas", u"55", u"0"},
     {u"Slovesa - Předbudoucí čas", u"55", u"4220"},
     {u"Slovesa - Budoucí čas", u"55", u"220"},
+    {u"Časté chyby", u"110", u"0"},
 };
 
 // The entries' places in kEntries, by caption in Czech alphabetical order
@@ -90,7 +91,7 @@ constexpr StoredEntry kEntries[] = {
 // tables at start; a test sorts the captions with a Czech collator and
 // compares.
 constexpr int kCzechOrder[] = {
-    36, 39, 40, 16, 15, 14, 41, 31, 38, 42, 37, 43, 34, 44, 32, 45, 46, 47, 48, 4,  2,  1,  3,  0,
+    36, 39, 40, 72, 16, 15, 14, 41, 31, 38, 42, 37, 43, 34, 44, 32, 45, 46, 47, 48, 4,  2,  1,  3,  0,
     26, 5,  24, 25, 33, 49, 50, 71, 23, 22, 65, 60, 67, 55, 62, 19, 61, 63, 17, 57, 70, 66, 68, 59,
     69, 56, 21, 64, 58, 20, 18, 54, 27, 28, 51, 29, 30, 35, 52, 53, 11, 12, 6,  7,  9,  10, 8,  13,
 };

@@ -7,13 +7,13 @@
 #include <algorithm>
 
 TEST(ChapterCatalogue, CountsPerTopicAndNoneOutside) {
-    const int expected[] = {5, 0, 8, 3, 7, 2, 0, 2, 2, 5};
+    const int expected[] = {5, 0, 8, 3, 7, 2, 0, 2, 2, 6};
     int total = 0;
     for (int topic = 1; topic <= 10; ++topic) {
         EXPECT_EQ(ChapterCount(topic), expected[topic - 1]) << "topic " << topic;
         total += ChapterCount(topic);
     }
-    EXPECT_EQ(total, 34);
+    EXPECT_EQ(total, 35);
     for (int topic : {-1, 0, 11, 15, 99})
         EXPECT_EQ(ChapterCount(topic), 0) << "topic " << topic;
 }
@@ -36,6 +36,7 @@ TEST(ChapterCatalogue, LookupGivesRecordsInDisplayOrder) {
         {5, 7, u"Časování", u"0000", 13, u"570"},
         {8, 2, u"Souřadicí", u"2500", 9, u"0"},
         {10, 5, u"Vlastní poznámky", u"0000", 10, u"0"},
+        {10, 6, u"Časté chyby", u"0000", 9, u"1100"},
     };
     for (const Case& c : cases) {
         ChapterRecord r;

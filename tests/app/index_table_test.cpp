@@ -16,9 +16,9 @@ QStringList captions(const QList<IndexEntry>& entries) {
 }
 } // namespace
 
-TEST(IndexTable, HoldsSeventyTwoEntriesWithNumericCodes) {
+TEST(IndexTable, HoldsSeventyThreeEntriesWithNumericCodes) {
     const QList<IndexEntry> entries = IndexEntries();
-    ASSERT_EQ(entries.size(), 72);
+    ASSERT_EQ(entries.size(), 73);
     for (const IndexEntry& e : entries) {
         bool pageOk = false, positionOk = false;
         e.pageCode.toInt(&pageOk);
@@ -27,7 +27,7 @@ TEST(IndexTable, HoldsSeventyTwoEntriesWithNumericCodes) {
         EXPECT_LE(e.caption.size(), 35) << e.caption.toStdString();
     }
     EXPECT_EQ(entries.first().caption, QStringLiteral("Podstatná jména - Rod"));
-    EXPECT_EQ(entries.last().caption, QStringLiteral("Slovesa - Budoucí čas"));
+    EXPECT_EQ(entries.last().caption, QStringLiteral("Časté chyby"));
 }
 
 // The order is stored with the table; a Czech collator must agree with it,
@@ -57,7 +57,7 @@ TEST(IndexTable, SortsInCzechOrderWhateverTheProcessLocale) {
                                          QLocale(QLocale::Czech, QLocale::CzechRepublic)}) {
         QLocale::setDefault(processLocale);
         const QStringList sorted = captions(SortedIndexEntries());
-        ASSERT_EQ(sorted.size(), 72);
+        ASSERT_EQ(sorted.size(), 73);
         auto before = [&](const char16_t* a, const char16_t* b) {
             const qsizetype ia = sorted.indexOf(QString::fromUtf16(a));
             const qsizetype ib = sorted.indexOf(QString::fromUtf16(b));

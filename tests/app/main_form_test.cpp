@@ -21,7 +21,7 @@ TEST_F(MainForm, OpensOnTheNounsPageWithItsChapters) {
     ASSERT_EQ(form->chapterList()->count(), 5);
     EXPECT_EQ(form->chapterList()->item(0)->text(), QStringLiteral("Rod"));
     EXPECT_EQ(form->chapterList()->item(4)->text(), QStringLiteral("Člen"));
-    EXPECT_EQ(form->pages()->count(), 19);
+    EXPECT_EQ(form->pages()->count(), 20);
     EXPECT_EQ(form->topicTree()->topLevelItemCount(), 15);
     EXPECT_EQ(form->statusBar()->height(), 19);
     // All fifteen topics fit the tree without scrolling.
@@ -43,7 +43,7 @@ TEST_F(MainForm, EveryTopicDoesItsAction) {
         {4, "40", u"Číslovky", 3},       {5, "50", u"Slovesa", 7},
         {6, "60", u"Příslovce", 2},      {7, "70", u"Předložky", 0},
         {8, "80", u"Spojky", 2},         {9, "90", u"Věty", 2},
-        {10, "100", u"Různé", 5},        {11, "1", u"Rejstřík", 0},
+        {10, "100", u"Různé", 6},        {11, "1", u"Rejstřík", 0},
         {12, nullptr, nullptr, 0},       {14, "0", u"O aplikaci", 0},
         {13, nullptr, nullptr, 0},       {1, "10", u"Podstatná jména", 5},
     };
@@ -101,6 +101,19 @@ TEST_F(MainForm, OrdinaryChaptersScrollTheirTopicsPage) {
         EXPECT_EQ(position(c.sheet), expectedPosition(c.sheet, c.h, c.v))
             << QString::fromUtf16(c.chapter).toStdString();
     }
+    EXPECT_TRUE(popups.isEmpty());
+}
+
+// The mistakes page is a chapter of "Různé" but a page of its own: the
+// chapter switches to it, at its top, and opens no menu.
+TEST_F(MainForm, CommonMistakesChapterShowsItsOwnPage) {
+    createForm();
+    clickTopic(10);
+    form->sheet(QStringLiteral("ScrollBox11"))->setPosition(0, 300);
+    clickChapter(QStringLiteral("Časté chyby"));
+    EXPECT_EQ(activePage(), QStringLiteral("110"));
+    EXPECT_EQ(position("ScrollBox11"), QPoint(0, 0));
+    EXPECT_EQ(title(), QStringLiteral("Různé"));
     EXPECT_TRUE(popups.isEmpty());
 }
 
@@ -190,7 +203,7 @@ TEST_F(MainForm, RightClickOnTheModalVerbsSheetOpensTheirMenu) {
 
 TEST_F(MainForm, IndexListsEveryEntryAndJumps) {
     createForm();
-    EXPECT_EQ(form->indexList()->count(), 72);
+    EXPECT_EQ(form->indexList()->count(), 73);
     EXPECT_EQ(form->indexList()->item(0)->text(), QStringLiteral("Be"));
     clickTopic(11);
     struct Case {
@@ -210,6 +223,7 @@ TEST_F(MainForm, IndexListsEveryEntryAndJumps) {
         {u"Slovesa - Průběhový čas - tvar", "54", "ScrollBox54", 0, 700},
         {u"Slovesa - Přítomné příčestí", "54", "ScrollBox54", 0, 700},
         {u"Slovesa - Minulé příčestí", "54", "ScrollBox54", 0, 1020},
+        {u"Časté chyby", "110", "ScrollBox11", 0, 0},
     };
     for (const Case& c : cases) {
         clickTopic(11);

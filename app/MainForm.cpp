@@ -84,7 +84,7 @@ void SetUpIconRows(QAbstractItemView* view) {
 TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* parent)
     : QMainWindow(parent), building_(building), notes_(notesPath) {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral(" Brevanta - verze bez slovníku"));
+    setWindowTitle(MainWindowCaption());
     setFont(ProgramFont());
     setMinimumSize(620, 480);
     resize(704, 493);
@@ -231,6 +231,7 @@ QWidget* TMainForm::buildTopStrip() {
         {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick},
         {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick},
         {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick},
+        {"DictionaryButton", 85, 6, u"Slovník (F2)", &TMainForm::DictionaryButtonClick},
     };
     for (const ButtonInfo& b : buttons) {
         auto* button = new TEx3DButton(PanelTop);
@@ -402,9 +403,22 @@ void TMainForm::buildPages() {
         case PageKind::Index:
             addIndexPage(record);
             break;
+        case PageKind::Dictionary:
+            addDictionaryPage(record);
+            break;
+        case PageKind::Workbook:
+            addWorkbookPage(record);
+            break;
         }
     }
     // The pages with a part of their own beside the page file.
+    for (const PageRecord& record : kPageCatalogue) {
+        if (record.kind != PageKind::Content && record.kind != PageKind::Notes)
+            continue;
+        // Page 52's rows open its own menu of the modal verbs.
+        const bool panels = record.code != QLatin1String(PageCode::kModalVerbs);
+        whenPageBuilt(record.code, [this, panels](Sheet* sheet) { offerDictionaryLookup(sheet, panels); });
+    }
     whenPageBuilt(PageCode::kConjugation, [this](Sheet* sheet) { buildConjugationPage(sheet); });
     if (Sheet* modal = sheets_.value(QLatin1String(PageCode::kModalVerbs))) {
         modal->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -498,6 +512,7 @@ void TMainForm::ShowSpecialTopic() {
         IndexList->setFocus();
         break;
     case kTopicWorkbook:
+        showWorkbook();
         break;
     case kTopicHelp:
         if (HelpForm) {
@@ -521,6 +536,10 @@ void TMainForm::ChaptersClick() {
     QListWidgetItem* item = Chapters->currentItem();
     if (!item || !item->isSelected())
         return;
+    if (CurrentTopic == kTopicWorkbook) {
+        WorkbookChapterClick(Chapters->row(item));
+        return;
+    }
     const int position = item->data(kPositionRole).toString().toInt();
     const int menu = item->data(kMenuRole).toString().toInt();
     const QPoint mouse = QCursor::pos();

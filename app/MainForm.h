@@ -26,6 +26,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class AboutPage;
 class ConjugationPage;
+class DeferredPage;
+class DictionaryPage;
+class WorkbookPage;
+class WorkbookSession;
 class Notebook;
 class NotesPage;
 class SearchBox;
@@ -44,6 +48,11 @@ enum class PageBuilding {
     AfterFirstPaint, // the rest once the window's first picture is out, one
                      // sheet per event so that input is not held up
 };
+
+// Whether Debian's two FreeDict dictionaries are installed, and the window's
+// caption that says so.
+bool DictionaryDataInstalled();
+QString MainWindowCaption();
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -83,6 +92,11 @@ public:
     SearchBox* searchBox() const { return SearchField; }
     NotesStore& notes() { return notes_; }
     ConjugationPage* conjugationPage() const;
+    // The dictionary and workbook pages, made now if they were not yet.
+    DictionaryPage* dictionaryPage();
+    WorkbookPage* workbookPage();
+    // Shows the dictionary page with the word looked up.
+    void lookUpInDictionary(const QString& word);
     // The irregular verbs, read from the verb library once (empty while it is
     // not bound): the page-53 table and the search both show this list.
     const IrregularVerbList& irregularVerbs() const;
@@ -125,6 +139,19 @@ private:
     QStringList baseVerbsOf(const QString& word);
     void showSearchEntry(const SearchEntry& entry);
     void showConjugationOf(const QString& verb);
+    void showIrregularRowOf(const QString& verb);
+
+    // The dictionary (MainFormDictionary.cpp).
+    void addDictionaryPage(const PageRecord& record);
+    void DictionaryButtonClick();
+    // Offers the words of the sheet's memos (and of its table panels when
+    // panels) to the dictionary in their context menus.
+    void offerDictionaryLookup(Sheet* sheet, bool panels);
+
+    // The workbook (MainFormWorkbook.cpp).
+    void addWorkbookPage(const PageRecord& record);
+    void showWorkbook();
+    void WorkbookChapterClick(int row);
 
     // Handlers, named after the control and the event they serve.
     void FormCreate();
@@ -177,4 +204,7 @@ private:
     mutable std::optional<IrregularVerbList> irregularVerbs_;
     std::optional<QVector<QStringList>> irregularRows_; // the same, row by row
     std::unique_ptr<SearchIndex> searchIndex_;
+    DeferredPage* dictionaryHolder_ = nullptr;
+    DeferredPage* workbookHolder_ = nullptr;
+    std::unique_ptr<WorkbookSession> workbook_;
 };

@@ -16,6 +16,8 @@ enum class PageKind {
     Notes,   // the sheet of its page file beside the personal notes
     About,   // the About box
     Index,   // the alphabetical index list
+    Dictionary, // the two-way dictionary, built when first shown
+    Workbook,   // the workbook's exercises, built when first shown
 };
 
 // How a position code becomes the two scroll positions of the page's sheet.
@@ -39,7 +41,7 @@ struct PageRecord {
     bool hasSheet() const { return sheet != nullptr; }
 };
 
-inline constexpr std::array<PageRecord, 20> kPageCatalogue{{
+inline constexpr std::array<PageRecord, 22> kPageCatalogue{{
     {"10", "ScrollBox1", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"20", "ScrollBox2", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"30", "ScrollBox3", nullptr, PositionRule::Grid, true, PageKind::Content},
@@ -60,6 +62,8 @@ inline constexpr std::array<PageRecord, 20> kPageCatalogue{{
     {"110", "ScrollBox11", nullptr, PositionRule::Grid, true, PageKind::Content},
     {"0", nullptr, u"O aplikaci", PositionRule::None, true, PageKind::About},
     {"1", nullptr, u"Rejstřík", PositionRule::None, true, PageKind::Index},
+    {"2", nullptr, u"Slovník", PositionRule::None, true, PageKind::Dictionary},
+    {"3", nullptr, u"Pracovní sešit", PositionRule::None, true, PageKind::Workbook},
 }};
 
 // The codes of the pages that play a part of their own in the window.
@@ -70,6 +74,8 @@ inline constexpr const char* kIrregularVerbs = "53";
 inline constexpr const char* kModalVerbs = "52";
 inline constexpr const char* kAbout = "0";
 inline constexpr const char* kIndex = "1";
+inline constexpr const char* kDictionary = "2";
+inline constexpr const char* kWorkbook = "3";
 } // namespace PageCode
 
 // The record of a page code ("57", or 57); nullptr for a code that names no page.

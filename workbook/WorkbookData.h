@@ -43,3 +43,15 @@ inline constexpr std::array<PersonForms, 4> kPersonForms = {{
     {"have/has", {"have", "have", "has", "have", "have", "have"}},
     {"do/does", {"do", "do", "does", "do", "do", "do"}},
 }};
+
+// Where each drilled tense is explained: its position code on the tenses
+// page ("55"), as the page's popup menu leads there.
+struct TensePlace {
+    int code;
+    int position;
+};
+
+inline constexpr std::array<TensePlace, 12> kTensePlaces = {{
+    {110, 111}, {111, 111}, {120, 4111}, {121, 4111}, {130, 0},   {131, 0},
+    {140, 4000}, {141, 4000}, {150, 220}, {151, 220}, {160, 4220}, {161, 4220},
+}};

@@ -1,0 +1,22 @@
+#include "DeferredPage.h"
+
+#include <QVBoxLayout>
+
+DeferredPage::DeferredPage(std::function<QWidget*()> make, QWidget* parent)
+    : QWidget(parent), make_(std::move(make)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+}
+
+QWidget* DeferredPage::content() {
+    if (!content_) {
+        content_ = make_();
+        layout()->addWidget(content_);
+    }
+    return content_;
+}
+
+void DeferredPage::showEvent(QShowEvent* event) {
+    content();
+    QWidget::showEvent(event);
+}

@@ -1,0 +1,90 @@
+// The main window's workbook: the page under the topic "Pracovní sešit"
+// (made when first shown), its exercises in the chapter list, and the places
+// a wrong answer leads to.
+#include "MainForm.h"
+
+#include "Conjugation.h"
+#include "DeferredPage.h"
+#include "Notebook.h"
+#include "VerbPatterns.h"
+#include "WorkbookData.h"
+#include "WorkbookPage.h"
+
+#include <QListWidget>
+#include <QStandardPaths>
+
+namespace {
+
+// The chapters of the topic, in list order.
+enum WorkbookChapter { IrregularChapter, CzechChapter, TensesChapter, MistakesChapter, OverviewChapter };
+
+QString TenseFieldOf(const QString& verb, int code) {
+    const Conjugation conjugation = Conjugate(verb);
+    for (const TenseField& field : kTenseFields)
+        if (field.code == code)
+            return conjugation.editText(field.edit);
+    return {};
+}
+
+} // namespace
+
+void TMainForm::addWorkbookPage(const PageRecord& record) {
+    workbookHolder_ = new DeferredPage([this]() -> QWidget* {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        workbook_ = std::make_unique<WorkbookSession>(folder + QStringLiteral("/pracovni-sesit.json"),
+                                                      [] { return QDate::currentDate(); });
+        const QString notice = workbook_->open();
+        QList<IrregularVerbRow> verbs;
+        for (const QStringList& row : irregularRows())
+            verbs << IrregularVerbRow{row.value(0), row.value(1), row.value(2), row.value(4)};
+        workbook_->setItems(Exercise::IrregularForms, IrregularFormItems(verbs));
+        workbook_->setItems(Exercise::FromCzech, FromCzechItems(verbs));
+        workbook_->setItems(Exercise::Tenses, TenseItems(TenseFieldOf));
+
+        auto* page = new WorkbookPage(workbook_.get());
+        page->setVerbPatterns(GroupByPattern(verbs));
+        page->setNotice(notice);
+        connect(page, &WorkbookPage::irregularRowRequested, this,
+                [this](const QString& verb) { showIrregularRowOf(verb); });
+        connect(page, &WorkbookPage::conjugationRequested, this,
+                [this](const QString& verb) { showConjugationOf(verb); });
+        connect(page, &WorkbookPage::tenseRequested, this, [this](int code) {
+            for (const TensePlace& place : kTensePlaces)
+                if (place.code == code)
+                    showPlace({QStringLiteral("55"), place.position});
+        });
+        return page;
+    });
+    Pages->addPage(record.codeText(), workbookHolder_);
+    namePage(record, workbookHolder_, nullptr);
+}
+
+WorkbookPage* TMainForm::workbookPage() {
+    return workbookHolder_ ? static_cast<WorkbookPage*>(workbookHolder_->content()) : nullptr;
+}
+
+void TMainForm::showWorkbook() {
+    showPlace({QLatin1String(PageCode::kWorkbook), std::nullopt});
+    PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kWorkbook)->caption));
+    const QString titles[] = {ExerciseTitle(Exercise::IrregularForms), ExerciseTitle(Exercise::FromCzech),
+                              ExerciseTitle(Exercise::Tenses), QStringLiteral("Opakovat chyby"),
+                              QStringLiteral("Přehled")};
+    for (const QString& title : titles)
+        Chapters->addItem(new QListWidgetItem(ImageList1->icon(9), title));
+    if (WorkbookPage* page = workbookPage())
+        page->showOverview();
+}
+
+void TMainForm::WorkbookChapterClick(int row) {
+    WorkbookPage* page = workbookPage();
+    if (!page)
+        return;
+    showPlace({QLatin1String(PageCode::kWorkbook), std::nullopt});
+    switch (row) {
+    case IrregularChapter: page->startExercise(Exercise::IrregularForms); break;
+    case CzechChapter: page->startExercise(Exercise::FromCzech); break;
+    case TensesChapter: page->startExercise(Exercise::Tenses); break;
+    case MistakesChapter: page->repeatMistakes(); break;
+    default: page->showOverview(); break;
+    }
+}

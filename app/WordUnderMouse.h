@@ -1,0 +1,19 @@
+#pragma once
+// The word a right click points at, for looking it up in the dictionary.
+
+#include <QPoint>
+#include <QString>
+
+class QTextCursor;
+class TTablePanel;
+
+// The word at the cursor's place (letters, apostrophes and hyphens inside a
+// word); empty when the place is not in a word.
+QString WordAt(const QTextCursor& cursor);
+
+// The word of a table panel's row under pos, found from the row's text as the
+// panel lays it out; empty between words or rows.
+QString WordInPanel(const TTablePanel& panel, QPoint pos);
+
+// The word of text around character index i; empty when i is not in a word.
+QString WordAround(const QString& text, int i);

@@ -1,0 +1,96 @@
+// The dictionary and the workbook in the main window: the top strip's button
+// and F2, the caption, the context menu's look-up, the topic "Pracovní sešit"
+// with its exercises in the chapter list.
+#include "MainFormFixture.h"
+
+#include "DictionaryPage.h"
+#include "WordUnderMouse.h"
+#include "WorkbookPage.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTextBrowser>
+
+namespace {
+
+class StudyFeatures : public MainFormFixture {
+protected:
+    void SetUp() override {
+        MainFormFixture::SetUp();
+        // Progress and caches go to a test folder, never the user's.
+        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+        qputenv("XDG_CACHE_HOME", dir.filePath("cache").toUtf8());
+    }
+    void TearDown() override {
+        MainFormFixture::TearDown();
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("XDG_CACHE_HOME");
+    }
+};
+
+TEST_F(StudyFeatures, CaptionSaysWhetherTheDictionariesAreThere) {
+    TMainForm& form = createForm();
+    const bool installed = QFileInfo::exists("/usr/share/dictd/freedict-eng-ces.index") &&
+                           QFileInfo::exists("/usr/share/dictd/freedict-ces-eng.index");
+    EXPECT_EQ(DictionaryDataInstalled(), installed);
+    EXPECT_EQ(form.windowTitle(), installed ? " Brevanta" : " Brevanta - verze bez slovníku");
+}
+
+TEST_F(StudyFeatures, ButtonAndF2ShowTheDictionaryWithItsFieldFocused) {
+    TMainForm& form = createForm();
+    QTest::keyClick(&form, Qt::Key_F2);
+    EXPECT_EQ(form.pages()->activePageCaption(), "2");
+    EXPECT_EQ(form.titleStrip()->text(), "Slovník");
+    ASSERT_NE(form.dictionaryPage(), nullptr);
+    EXPECT_TRUE(form.dictionaryPage()->searchField()->hasFocus());
+
+    clickTopic(1);
+    EXPECT_EQ(form.pages()->activePageCaption(), "10");
+    auto* button = form.findChild<QWidget*>("DictionaryButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->toolTip(), "Slovník (F2)");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(form.pages()->activePageCaption(), "2");
+}
+
+TEST_F(StudyFeatures, LookUpFromAPageLeadsToTheEntry) {
+    if (!DictionaryDataInstalled())
+        GTEST_SKIP() << "Debian's FreeDict dictionaries are not installed";
+    TMainForm& form = createForm();
+    form.lookUpInDictionary("went");
+    EXPECT_EQ(form.pages()->activePageCaption(), "2");
+    const QString entry = form.dictionaryPage()->entryView()->toPlainText();
+    EXPECT_TRUE(entry.contains("go")) << entry.toStdString();
+    EXPECT_TRUE(entry.contains("jít")) << entry.toStdString();
+}
+
+TEST_F(StudyFeatures, WorkbookTopicListsItsExercisesAndStartsThem) {
+    TMainForm& form = createForm();
+    clickTopic(12);
+    EXPECT_EQ(form.pages()->activePageCaption(), "3");
+    EXPECT_EQ(form.titleStrip()->text(), "Pracovní sešit");
+    ASSERT_EQ(form.chapterList()->count(), 5);
+    EXPECT_EQ(form.chapterList()->item(0)->text(), "Nepravidelná slovesa");
+    clickListItem(form.chapterList(), "Nepravidelná slovesa");
+    ASSERT_NE(form.workbookPage(), nullptr);
+    EXPECT_TRUE(form.workbookPage()->inExercise());
+    clickListItem(form.chapterList(), "Přehled");
+    EXPECT_FALSE(form.workbookPage()->inExercise());
+}
+
+TEST(WordUnderMouse, WordsAroundAPlace) {
+    const struct {
+        const char* text;
+        int at;
+        const char* word;
+    } cases[] = {
+        {"I went home.", 3, "went"},   {"I went home.", 1, ""},       {"don't stop", 2, "don't"},
+        {"well-known", 6, "well-known"}, {"(ležet)", 3, "ležet"},     {"go – went", 3, ""},
+        {"'quoted'", 3, "quoted"},     {"", 0, ""},                    {"abc", 7, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WordAround(QString::fromUtf8(c.text), c.at), QString::fromUtf8(c.word)) << c.text;
+}
+
+} // namespace

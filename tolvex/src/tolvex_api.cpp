@@ -1,6 +1,7 @@
 // The C interface: turns the analysed verb into texts owned by the library.
 #include "tolvex.h"
 
+#include "base_verb.h"
 #include "conjugator.h"
 #include "tense_codes.h"
 #include "verb_data.h"
@@ -111,6 +112,14 @@ void GetPresentForms(const char* verb, const char** first, const char** second) 
 void GetRegularTense(const char* verb, int tense, const char** auxiliary, const char** form,
                      const char** alternative) {
     HandTense(verb, tense, auxiliary, form, alternative);
+}
+
+const char* FindBaseVerb(const char* typed, int* formKind) {
+    static tolvex::BaseVerb found;
+    found = tolvex::FindBase(typed ? std::string_view(typed) : std::string_view());
+    if (formKind)
+        *formKind = found.kind;
+    return found.base.c_str();
 }
 
 } // extern "C"

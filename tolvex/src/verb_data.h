@@ -68,5 +68,7 @@ extern const WordList kDoubleLAfterVowel; // sorted
 extern const WordList kSingleL;           // sorted
 extern const WordList kKeepEIng;          // sorted
 extern const WordList kEsAfterO;          // sorted
+extern const WordList kKnownVerbs;        // sorted: one-word English verbs
+extern const WordList kIntransitive;      // sorted: verbs without a passive
 
 } // namespace tolvex

@@ -1,0 +1,172 @@
+#include "base_verb.h"
+
+#include "conjugator.h"
+#include "lookup.h"
+#include "typed_verb.h"
+#include "verb_data.h"
+
+#include <vector>
+
+namespace tolvex {
+
+namespace {
+
+bool EndsWith(std::string_view w, std::string_view tail) {
+    return w.size() >= tail.size() && w.substr(w.size() - tail.size()) == tail;
+}
+
+bool IsVerbWord(std::string_view w) {
+    if (w.empty() || w.front() == '-' || w.back() == '-')
+        return false;
+    for (const char c : w)
+        if (!((c >= 'a' && c <= 'z') || c == '-'))
+            return false;
+    return true;
+}
+
+// Whether one of the "/"-separated forms of a text is the word.
+bool HasForm(std::string_view text, std::string_view word) {
+    while (!text.empty()) {
+        const std::size_t slash = text.find('/');
+        if (text.substr(0, slash) == word)
+            return true;
+        if (slash == std::string_view::npos)
+            break;
+        text.remove_prefix(slash + 1);
+    }
+    return false;
+}
+
+bool HasForm(const FormText& t, std::string_view word) {
+    return HasForm(t.form, word) || HasForm(t.alternative, word);
+}
+
+// Which forms of the verb (lower case, no particles) the word is.
+int KindsOf(std::string_view verb, std::string_view word) {
+    const Verb& v = Analyse(verb);
+    int kind = 0;
+    if (HasForm(v.past, word))
+        kind |= kFormPast;
+    if (HasForm(v.participle, word))
+        kind |= kFormParticiple;
+    if (HasForm(v.ing, word))
+        kind |= kFormIng;
+    if (HasForm(v.present.alternative, word) ||
+        (v.present.form != verb && HasForm(v.present.form, word)))
+        kind |= kFormPresent;
+    return kind;
+}
+
+// A verb of the library's own data or of its list of English verbs, or one
+// it derives from an irregular verb (overcome, withstand).
+bool IsKnownVerb(std::string_view w) {
+    if (FindIrregular(w) || FindSpecial(w) || Contains(kKnownVerbs, w))
+        return true;
+    return Analyse(w).verbClass == 2;
+}
+
+// Every base the word could come from by the spelling rules of regular verbs
+// and by the forms of the irregular list, with or without a prefix.
+void Candidates(std::string_view w, std::vector<std::string>& out) {
+    auto add = [&](std::string_view stem, std::string_view tail) {
+        if (stem.empty())
+            return;
+        std::string c(stem);
+        c.append(tail);
+        if (c != w)
+            out.push_back(std::move(c));
+    };
+    auto cut = [&](std::size_t n) { return w.substr(0, w.size() - n); };
+    const std::size_t n = w.size();
+    const bool doubled = n >= 2; // checked per suffix below
+    (void)doubled;
+    if (EndsWith(w, "ied") || EndsWith(w, "ies"))
+        add(cut(3), "y");
+    if (EndsWith(w, "ed")) {
+        add(cut(2), "");
+        add(cut(1), "");
+        if (n >= 5 && w[n - 3] == w[n - 4])
+            add(cut(3), "");
+        if (EndsWith(w, "cked"))
+            add(cut(3), "");
+    }
+    if (EndsWith(w, "ing")) {
+        add(cut(3), "");
+        add(cut(3), "e");
+        if (n >= 6 && w[n - 4] == w[n - 5])
+            add(cut(4), "");
+        if (EndsWith(w, "ying"))
+            add(cut(4), "ie");
+        if (EndsWith(w, "cking"))
+            add(cut(4), "");
+    }
+    if (EndsWith(w, "s")) {
+        add(cut(1), "");
+        if (EndsWith(w, "es"))
+            add(cut(2), "");
+        if (EndsWith(w, "zzes"))
+            add(cut(3), "");
+    }
+    for (std::size_t i = 0; i < kIrregularVerbCount; ++i) {
+        const IrregularVerb& v = kIrregularVerbs[i];
+        for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
+                                 v.participle.alternative, v.cells[3]}) {
+            const std::string_view f(form);
+            if (!f.empty() && EndsWith(w, f))
+                add(cut(f.size()), v.cells[0]);
+            if (!f.empty() && f == w)
+                out.emplace_back(v.cells[0]);
+        }
+    }
+    for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
+        const SpecialVerb& v = kSpecialVerbs[i];
+        for (const int field : {kFieldPast, kFieldPresent}) {
+            const SpecialEntry& e = v.fields[field];
+            if (e.set && (HasForm(e.form, w) || HasForm(e.alternative, w)) && w != v.verb)
+                out.emplace_back(v.verb);
+        }
+    }
+}
+
+} // namespace
+
+BaseVerb FindBase(std::string_view typed) {
+    BaseVerb found;
+    const TypedVerb t = SplitTyped(typed);
+    const std::string word = AsciiLower(t.word);
+    if (!IsVerbWord(word))
+        return found;
+    std::vector<std::string> candidates;
+    Candidates(word, candidates);
+    int bestKind = 0;
+    const std::string* best = nullptr;
+    for (const std::string& c : candidates) {
+        if (best && *best == c)
+            continue;
+        if (!IsKnownVerb(c))
+            continue;
+        const int kind = KindsOf(c, word);
+        if (kind == 0)
+            continue;
+        // A verb of the irregular list beats a regular reading (lay: lie),
+        // then the reading that covers more forms.
+        if (!best || (FindIrregular(c) && !FindIrregular(*best)) ||
+            (static_cast<bool>(FindIrregular(c)) == static_cast<bool>(FindIrregular(*best)) &&
+             __builtin_popcount(static_cast<unsigned>(kind)) >
+                 __builtin_popcount(static_cast<unsigned>(bestKind)))) {
+            best = &c;
+            bestKind = kind;
+        }
+    }
+    if (!best)
+        return found;
+    if (IsKnownVerb(word))
+        bestKind |= kFormAlsoVerb;
+    found.base = *best;
+    ApplyCasing(found.base, CasingOf(t.word));
+    found.base.append(t.particles);
+    found.kind = bestKind;
+    return found;
+}
+
+} // namespace tolvex

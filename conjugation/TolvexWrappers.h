@@ -1,30 +1,52 @@
-// One wrapper per operation of the verb library, named like the operation.
-// They share one request buffer of 256 characters and three result pointers,
-// so they are not reentrant: call them from one thread only. A verb longer
-// than 255 characters is cut to its first 255 before the call; a null result
-// reads as an empty text; every text is copied at once.
+// One wrapper per operation of the verb library, named like the operation,
+// over UTF-8 text: the verb is cut to the library's 255 characters and
+// converted to Windows-1250, every returned text is copied at once into a
+// plain value (a null pointer reads as an empty text). Like the library,
+// for one thread at a time.
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace Tolvex {
 
-inline constexpr int kRequestSize = 256; // 255 characters and the terminator
+inline constexpr std::size_t kMaxVerbChars = 255; // and the terminator: 256 bytes
+
+struct Classification {
+    int verbClass = 0; // 0 regular, 1 irregular, 2 irregular derived
+    std::string prefix;
+    std::string stem;
+};
+
+struct FormPair {
+    std::string form;
+    std::string alternative; // or the second present form
+};
+
+struct TenseAnswer {
+    std::string auxiliary;
+    std::string form;
+    std::string alternative;
+};
+
+struct BaseVerb {
+    std::string base; // empty: the text is no inflected form of another verb
+    int formKind = 0; // bits, see FindBaseVerb in tolvex.h
+};
 
 void InitLibrary();
 int GetIrregularCount();
-QString GetIrregularCell(int row, int column);
-int ClassifyVerb(const QString& verb, QString& prefix, QString& stem);
-void GetIrregularPast(const QString& verb, QString& form, QString& alternative);
-void GetIrregularPastParticiple(const QString& verb, QString& form, QString& alternative);
-void GetIrregularPresentParticiple(const QString& verb, QString& form);
-void GetIrregularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
-                       QString& alternative);
-void GetRegularPast(const QString& verb, QString& form);
-void GetRegularPastParticiple(const QString& verb, QString& form);
-void GetRegularPresentParticiple(const QString& verb, QString& form);
-void GetPresentForms(const QString& verb, QString& first, QString& second);
-void GetRegularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
-                     QString& alternative);
+std::string GetIrregularCell(int row, int column);
+Classification ClassifyVerb(std::string_view verb);
+FormPair GetIrregularPast(std::string_view verb);
+FormPair GetIrregularPastParticiple(std::string_view verb);
+std::string GetIrregularPresentParticiple(std::string_view verb);
+TenseAnswer GetIrregularTense(std::string_view verb, int tense);
+std::string GetRegularPast(std::string_view verb);
+std::string GetRegularPastParticiple(std::string_view verb);
+std::string GetRegularPresentParticiple(std::string_view verb);
+FormPair GetPresentForms(std::string_view verb);
+TenseAnswer GetRegularTense(std::string_view verb, int tense);
+BaseVerb FindBaseVerb(std::string_view typed);
 
 } // namespace Tolvex

@@ -1,13 +1,12 @@
 #include "SearchJump.h"
 
+#include "ConjugationPage.h"
 #include "FoundMark.h"
 #include "MainForm.h"
 #include "Notebook.h"
 #include "SearchIndex.h"
 #include "Sheet.h"
 #include "core/PagePositioning.h"
-
-#include <Ex3DButton.h>
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,15 +106,9 @@ FoundMark* ShowSearchEntry(TMainForm* form, const SearchEntry& entry) {
 void ShowConjugationOf(TMainForm* form, const QString& verb) {
     form->pages()->setActivePage(QStringLiteral("57"));
     form->ScrollToPosition(57, 0);
-    Sheet* sheet = form->sheet(QStringLiteral("ScrollBox57"));
-    if (!sheet)
+    ConjugationPage* page = form->conjugationPage();
+    if (!page)
         return;
-    auto* input = sheet->findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    auto* button = sheet->findChild<TEx3DButton*>(QStringLiteral("TenseButton"));
-    if (!input)
-        return;
-    input->setText(verb);
-    if (button)
-        Q_EMIT button->clicked();
-    input->setFocus();
+    page->conjugate(verb);
+    page->edit(1)->setFocus();
 }

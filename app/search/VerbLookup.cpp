@@ -1,5 +1,6 @@
 #include "VerbLookup.h"
 
+#include "TolvexWrappers.h"
 #include "VerbInput.h"
 
 #include <QRegularExpression>
@@ -35,7 +36,12 @@ QStringList fromTheList(const QString& word, const QVector<QStringList>& rows) {
 } // namespace
 
 VerbOracle LibraryVerbOracle() {
-    return {[](const QString& word) { return RecogniseForm(word.toStdString()); }};
+    VerbOracle oracle;
+    oracle.recognise = [](const QString& word) { return RecogniseForm(word.toStdString()); };
+    oracle.classify = [](const QString& verb) {
+        return Tolvex::ClassifyVerb(verb.toStdString()).verbClass;
+    };
+    return oracle;
 }
 
 QStringList BaseVerbsOf(const QString& input, const QVector<QStringList>& irregularRows,
@@ -52,7 +58,7 @@ QStringList BaseVerbsOf(const QString& input, const QVector<QStringList>& irregu
         return {word, base};
     if (form.recognised())
         return {base};
-    if (isIrregularInfinitive(word, irregularRows))
-        return {word};
-    return {};
+    const bool irregular = isIrregularInfinitive(word, irregularRows) ||
+                           (oracle.classify && oracle.classify(word) > 0);
+    return irregular ? QStringList{word} : QStringList{};
 }

@@ -18,13 +18,16 @@
 struct VerbOracle {
     // The base verb of an inflected form and the kinds of form.
     std::function<RecognisedForm(const QString& word)> recognise;
+    // The verb class: 0 regular, 1 irregular, 2 derived from an irregular verb.
+    std::function<int(const QString& verb)> classify;
 };
 
 // The oracle through the verb library (the library must be bound).
 VerbOracle LibraryVerbOracle();
 
 // Infinitives of which word (any case) is a form, the infinitive itself
-// included when it is one of the irregular list. A form that is also a verb
+// included when it is irregular (of the list, or derived from one of it:
+// "forecast"). A form that is also a verb
 // of its own ("found") gives both, itself first, as the conjugation page
 // conjugates it. irregularRows are the rows of the irregular verbs table
 // (infinitive, past, past participle, present participle, meaning); without

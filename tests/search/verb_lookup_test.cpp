@@ -37,6 +37,9 @@ VerbOracle fakeOracle() {
         const auto it = forms.find(word);
         return it == forms.end() ? RecognisedForm{} : it->second;
     };
+    oracle.classify = [](const QString& verb) {
+        return verb == QLatin1String("withstand") ? 2 : 0;
+    };
     return oracle;
 }
 
@@ -49,6 +52,7 @@ TEST(BaseVerbsOf, FindsTheInfinitiveOfAForm) {
         {"Went", {"go"}},
         {" went ", {"go"}},
         {"go", {"go"}}, // an infinitive of the list is its own verb
+        {"withstand", {"withstand"}}, // and one derived from it
         {"stood", {"stand"}},
         {"understood", {"understand"}},
         {"goes", {"go"}},

@@ -78,8 +78,6 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
     };
     auto cut = [&](std::size_t n) { return w.substr(0, w.size() - n); };
     const std::size_t n = w.size();
-    const bool doubled = n >= 2; // checked per suffix below
-    (void)doubled;
     if (EndsWith(w, "ied") || EndsWith(w, "ies"))
         add(cut(3), "y");
     if (EndsWith(w, "ed")) {
@@ -112,18 +110,20 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
         for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
                                  v.participle.alternative, v.cells[3]}) {
             const std::string_view f(form);
-            if (!f.empty() && EndsWith(w, f))
+            if (f.empty() || !EndsWith(w, f))
+                continue;
+            if (f == w)
+                add(v.cells[0], "");
+            else
                 add(cut(f.size()), v.cells[0]);
-            if (!f.empty() && f == w)
-                out.emplace_back(v.cells[0]);
         }
     }
     for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
         const SpecialVerb& v = kSpecialVerbs[i];
         for (const int field : {kFieldPast, kFieldPresent}) {
             const SpecialEntry& e = v.fields[field];
-            if (e.set && (HasForm(e.form, w) || HasForm(e.alternative, w)) && w != v.verb)
-                out.emplace_back(v.verb);
+            if (e.set && (HasForm(e.form, w) || HasForm(e.alternative, w)))
+                add(v.verb, "");
         }
     }
 }

@@ -76,10 +76,14 @@ bool StressedRootAfterPrefix(std::string_view w) {
     return false;
 }
 
+// The final consonant doubles after a stressed vowel: always in a word of one
+// syllable, in a longer one when its last syllable is stressed. The stress of
+// the verbs English has comes from pronunciation data (kStressFinal); a word
+// the data does not know doubles only after a prefix before a stressed root.
 bool DoublesFinal(std::string_view w) {
     if (!EndsConsonantVowelConsonant(w))
         return false;
-    if (Contains(kDoubleFinal, w))
+    if (Contains(kDoubleFinal, w) || Contains(kStressFinal, w))
         return true;
     if (Contains(kNoDouble, w))
         return false;
@@ -93,9 +97,10 @@ bool DoublesLInBritish(std::string_view w) {
     const std::size_t n = w.size();
     if (n < 3 || w.back() != 'l' || !IsVowelAt(w, n - 2))
         return false;
-    if (Contains(kDoubleLAfterVowel, w))
+    if (Contains(kDoubleLAfterVowel, w) || Contains(kDoubleLInBritish, w))
         return true;
-    if (Syllables(w) < 2 || Contains(kSingleL, w) || Contains(kDoubleFinal, w))
+    if (Syllables(w) < 2 || Contains(kSingleL, w) || Contains(kDoubleFinal, w) ||
+        Contains(kKnownVerbs, w))
         return false;
     return !IsVowelAt(w, n - 3);
 }

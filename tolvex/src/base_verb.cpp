@@ -57,11 +57,25 @@ int KindsOf(std::string_view verb, std::string_view word) {
     return kind;
 }
 
-// A verb of the library's own data or of its list of English verbs, or one
-// it derives from an irregular verb (overcome, withstand).
+bool IsListedVerb(std::string_view w) {
+    return FindIrregular(w) || FindSpecial(w) || Contains(kKnownVerbs, w);
+}
+
+// A verb of the library's own data or of its list of English verbs, one it
+// derives from an irregular verb (overcome, withstand), a prefix before a
+// listed verb (repaint) or a hyphenated compound ending in one (spot-check).
+// Anything else may be a noun or a slip (hundred, morning), never "hundr".
 bool IsKnownVerb(std::string_view w) {
-    if (FindIrregular(w) || FindSpecial(w) || Contains(kKnownVerbs, w))
+    if (IsListedVerb(w))
         return true;
+    if (const std::size_t hyphen = w.rfind('-'); hyphen != std::string_view::npos)
+        return IsListedVerb(w.substr(hyphen + 1));
+    for (std::size_t i = 0; i < kPrefixes.count; ++i) {
+        const std::string_view prefix = kPrefixes.words[i];
+        if (w.size() >= prefix.size() + 3 && w.substr(0, prefix.size()) == prefix &&
+            IsListedVerb(w.substr(prefix.size())))
+            return true;
+    }
     return Analyse(w).verbClass == 2;
 }
 
@@ -140,10 +154,14 @@ BaseVerb FindBase(std::string_view typed) {
     Candidates(word, candidates);
     int bestKind = 0;
     const std::string* best = nullptr;
+    // A verb typed as itself is read as another verb's form only through the
+    // irregular forms (found: find); "feed" is not shown as the past of "fee".
+    // Only a verb listed as itself counts: "besting" is no be + sting.
+    const bool typedVerb = IsListedVerb(word);
     for (const std::string& c : candidates) {
         if (best && *best == c)
             continue;
-        if (!IsKnownVerb(c))
+        if (!IsKnownVerb(c) || (typedVerb && Analyse(c).verbClass == 0))
             continue;
         const int kind = KindsOf(c, word);
         if (kind == 0)
@@ -160,7 +178,7 @@ BaseVerb FindBase(std::string_view typed) {
     }
     if (!best)
         return found;
-    if (IsKnownVerb(word))
+    if (typedVerb)
         bestKind |= kFormAlsoVerb;
     found.base = *best;
     ApplyCasing(found.base, CasingOf(t.word));

@@ -117,6 +117,17 @@ TEST(BaseVerbNull, GivesNothing) {
     EXPECT_EQ(Str(FindBaseVerb("went", nullptr)), "go");
 }
 
+// A text the library handed out may go straight back in.
+TEST(BaseVerbOwnTexts, CanBeTypedBackIn) {
+    const char *prefix = nullptr, *stem = nullptr;
+    ClassifyVerb("looked after", &prefix, &stem);
+    EXPECT_EQ(Str(FindBaseVerb(stem, nullptr)), "look after");
+    GetRegularPast("look after", &stem);
+    EXPECT_EQ(Str(FindBaseVerb(stem, nullptr)), "look after");
+    const char* base = FindBaseVerb("Gave up", nullptr);
+    EXPECT_EQ(Str(FindBaseVerb(base, nullptr)), "");
+}
+
 std::vector<std::string> Pieces(const std::string& text) {
     std::vector<std::string> out;
     std::stringstream s(text);

@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BaseCase{"panicked", "panic", kPast | kParticiple},
                     BaseCase{"agreed", "agree", kPast | kParticiple},
                     BaseCase{"dying", "die", kIng}, BaseCase{"quizzes", "quiz", kThird},
+                    BaseCase{"skied", "ski", kPast | kParticiple},
+                    BaseCase{"tries", "try", kThird}, BaseCase{"buses", "bus", kThird},
                     BaseCase{"kidnapped", "kidnap", kPast | kParticiple},
                     BaseCase{"ad-libbed", "ad-lib", kPast | kParticiple},
                     BaseCase{"repainted", "repaint", kPast | kParticiple},

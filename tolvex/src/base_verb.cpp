@@ -134,8 +134,8 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
     };
     auto cut = [&](std::size_t n) { return w.substr(0, w.size() - n); };
     const std::size_t n = w.size();
-    if (EndsWith(w, "ied") || EndsWith(w, "ies"))
-        add(cut(3), "y");
+    // Where two verbs both give the word, the first one tried wins: the plain
+    // ending before the y (skied: ski before sky).
     if (EndsWith(w, "ed")) {
         add(cut(2), "");
         add(cut(1), "");
@@ -154,6 +154,8 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
         if (EndsWith(w, "cking"))
             add(cut(4), "");
     }
+    if (EndsWith(w, "ied") || EndsWith(w, "ies"))
+        add(cut(3), "y");
     if (EndsWith(w, "s")) {
         add(cut(1), "");
         if (EndsWith(w, "es"))

@@ -1,7 +1,8 @@
 // Speed of the conjugation tool: a full conjugation as the conjugation page
 // does it (input check, recognition of an inflected form, classification,
-// four forms, 19 tenses, composition) through the real libtolvex, and the
-// whole irregular verbs table through GetIrregularCell.
+// four forms, 19 tenses, composition) through the real libtolvex, the whole
+// irregular verbs table through GetIrregularCell, and FindBaseVerb, called
+// directly (the same loaded library).
 #include "Conjugation.h"
 #include "TolvexApi.h"
 #include "TolvexWrappers.h"
@@ -81,6 +82,21 @@ void LibraryOnlyConjugation(benchmark::State& state) {
     }
 }
 BENCHMARK(LibraryOnlyConjugation);
+
+// The reverse look-up a typed form costs before it is conjugated: irregular,
+// doubled, -ies and -ing forms, an ambiguous one, a base verb and a noun.
+void FindBaseVerbOfTypedForms(benchmark::State& state) {
+    static const char* const typed[] = {"went",   "travelled", "studies", "stopped", "hoped",
+                                        "making", "found",     "take",    "hundred"};
+    int kind = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const char* base = FindBaseVerb(typed[i], &kind);
+        benchmark::DoNotOptimize(base);
+        i = (i + 1) % (sizeof typed / sizeof *typed);
+    }
+}
+BENCHMARK(FindBaseVerbOfTypedForms);
 
 } // namespace
 

@@ -331,6 +331,9 @@ void Write(std::ostream& out, const std::vector<Cells>& irregular,
         {"es-after-o", "EsAfterO"},
         {"known-verbs", "KnownVerbs"},
         {"intransitive", "Intransitive"},
+        {"stress-final", "StressFinal"},
+        {"double-l-in-british", "DoubleLInBritish"},
+        {"closed-compound", "ClosedCompounds"},
     };
     for (const auto& [file, code] : names) {
         auto it = lists.find(file);

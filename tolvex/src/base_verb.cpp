@@ -5,6 +5,7 @@
 #include "typed_verb.h"
 #include "verb_data.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace tolvex {
@@ -57,19 +58,74 @@ int KindsOf(std::string_view verb, std::string_view word) {
     return kind;
 }
 
-// A verb of the library's own data or of its list of English verbs, or one
-// it derives from an irregular verb (overcome, withstand).
+struct IrregularForm {
+    std::string_view form;
+    const char* verb;
+};
+
+// Every one-word form of the irregular list and of the special verbs (could,
+// is), sorted; made on the first look-up, then kept.
+const std::vector<IrregularForm>& IrregularForms() {
+    static const std::vector<IrregularForm> index = [] {
+        std::vector<IrregularForm> forms;
+        auto add = [&](std::string_view text, const char* verb) {
+            while (!text.empty()) {
+                const std::size_t slash = text.find('/');
+                const std::string_view piece = text.substr(0, slash);
+                if (!piece.empty() && piece.find(' ') == std::string_view::npos && piece != verb)
+                    forms.push_back({piece, verb});
+                if (slash == std::string_view::npos)
+                    break;
+                text.remove_prefix(slash + 1);
+            }
+        };
+        for (std::size_t i = 0; i < kIrregularVerbCount; ++i) {
+            const IrregularVerb& v = kIrregularVerbs[i];
+            for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
+                                     v.participle.alternative, v.cells[3]})
+                add(form, v.cells[0]);
+        }
+        for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
+            const SpecialVerb& v = kSpecialVerbs[i];
+            for (const int field : {kFieldPast, kFieldPresent}) {
+                add(v.fields[field].form, v.verb);
+                add(v.fields[field].alternative, v.verb);
+            }
+        }
+        std::sort(forms.begin(), forms.end(),
+                  [](const IrregularForm& a, const IrregularForm& b) { return a.form < b.form; });
+        return forms;
+    }();
+    return index;
+}
+
+bool IsListedVerb(std::string_view w) {
+    return FindIrregular(w) || FindSpecial(w) || Contains(kKnownVerbs, w);
+}
+
+// A verb of the library's own data or of its list of English verbs (which
+// has the derived ones: overcome, withstand), a prefix before a listed verb
+// (repaint, outgo) or a hyphenated compound ending in one (spot-check).
+// Anything else may be a noun or a slip (hundred, morning), never "hundr".
 bool IsKnownVerb(std::string_view w) {
-    if (FindIrregular(w) || FindSpecial(w) || Contains(kKnownVerbs, w))
+    if (IsListedVerb(w))
         return true;
-    return Analyse(w).verbClass == 2;
+    if (const std::size_t hyphen = w.rfind('-'); hyphen != std::string_view::npos)
+        return IsListedVerb(w.substr(hyphen + 1));
+    for (std::size_t i = 0; i < kPrefixes.count; ++i) {
+        const std::string_view prefix = kPrefixes.words[i];
+        if (w.size() >= prefix.size() + 3 && w.substr(0, prefix.size()) == prefix &&
+            IsListedVerb(w.substr(prefix.size())))
+            return true;
+    }
+    return false;
 }
 
 // Every base the word could come from by the spelling rules of regular verbs
 // and by the forms of the irregular list, with or without a prefix.
 void Candidates(std::string_view w, std::vector<std::string>& out) {
     auto add = [&](std::string_view stem, std::string_view tail) {
-        if (stem.empty())
+        if (stem.empty() && tail.empty())
             return;
         std::string c(stem);
         c.append(tail);
@@ -78,10 +134,8 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
     };
     auto cut = [&](std::size_t n) { return w.substr(0, w.size() - n); };
     const std::size_t n = w.size();
-    const bool doubled = n >= 2; // checked per suffix below
-    (void)doubled;
-    if (EndsWith(w, "ied") || EndsWith(w, "ies"))
-        add(cut(3), "y");
+    // Where two verbs both give the word, the first one tried wins: the plain
+    // ending before the y (skied: ski before sky).
     if (EndsWith(w, "ed")) {
         add(cut(2), "");
         add(cut(1), "");
@@ -100,6 +154,8 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
         if (EndsWith(w, "cking"))
             add(cut(4), "");
     }
+    if (EndsWith(w, "ied") || EndsWith(w, "ies"))
+        add(cut(3), "y");
     if (EndsWith(w, "s")) {
         add(cut(1), "");
         if (EndsWith(w, "es"))
@@ -107,31 +163,27 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
         if (EndsWith(w, "zzes"))
             add(cut(3), "");
     }
-    for (std::size_t i = 0; i < kIrregularVerbCount; ++i) {
-        const IrregularVerb& v = kIrregularVerbs[i];
-        for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
-                                 v.participle.alternative, v.cells[3]}) {
-            const std::string_view f(form);
-            if (!f.empty() && EndsWith(w, f))
-                add(cut(f.size()), v.cells[0]);
-            if (!f.empty() && f == w)
-                out.emplace_back(v.cells[0]);
-        }
-    }
-    for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
-        const SpecialVerb& v = kSpecialVerbs[i];
-        for (const int field : {kFieldPast, kFieldPresent}) {
-            const SpecialEntry& e = v.fields[field];
-            if (e.set && (HasForm(e.form, w) || HasForm(e.alternative, w)) && w != v.verb)
-                out.emplace_back(v.verb);
-        }
+    // The word, or its end after a prefix or the head of a compound, as an
+    // irregular form.
+    const std::vector<IrregularForm>& index = IrregularForms();
+    for (std::size_t at = 0; at + 2 <= n; ++at) {
+        const std::string_view end = w.substr(at);
+        auto it = std::lower_bound(index.begin(), index.end(), end,
+                                   [](const IrregularForm& f, std::string_view e) {
+                                       return f.form < e;
+                                   });
+        for (; it != index.end() && it->form == end; ++it)
+            add(w.substr(0, at), it->verb);
     }
 }
 
 } // namespace
 
-BaseVerb FindBase(std::string_view typed) {
+BaseVerb FindBase(std::string_view typedText) {
     BaseVerb found;
+    // A copy: the text may be one the library handed out (a stem, an earlier
+    // base), which conjugating the candidates below overwrites.
+    const std::string typed(typedText);
     const TypedVerb t = SplitTyped(typed);
     const std::string word = AsciiLower(t.word);
     if (!IsVerbWord(word))
@@ -140,10 +192,14 @@ BaseVerb FindBase(std::string_view typed) {
     Candidates(word, candidates);
     int bestKind = 0;
     const std::string* best = nullptr;
+    // A verb typed as itself is read as another verb's form only through the
+    // irregular forms (found: find); "feed" is not shown as the past of "fee".
+    // Only a verb listed as itself counts: "besting" is no be + sting.
+    const bool typedVerb = IsListedVerb(word);
     for (const std::string& c : candidates) {
         if (best && *best == c)
             continue;
-        if (!IsKnownVerb(c))
+        if (!IsKnownVerb(c) || (typedVerb && Analyse(c).verbClass == 0))
             continue;
         const int kind = KindsOf(c, word);
         if (kind == 0)
@@ -160,7 +216,7 @@ BaseVerb FindBase(std::string_view typed) {
     }
     if (!best)
         return found;
-    if (IsKnownVerb(word))
+    if (typedVerb)
         bestKind |= kFormAlsoVerb;
     found.base = *best;
     ApplyCasing(found.base, CasingOf(t.word));

@@ -71,8 +71,17 @@ const char* GetIrregularCell(int row, int column) {
 
 int ClassifyVerb(const char* verb, const char** prefix, const char** stem) {
     const Verb& v = Analyse(verb);
-    Hand(prefix, v.prefix);
-    Hand(stem, v.stem);
+    if (v.verbClass == 2 || v.prefix.empty()) {
+        Hand(prefix, v.prefix);
+        Hand(stem, v.stem);
+        return v.verbClass;
+    }
+    // A regular compound (kidnap, ad-lib) is one verb to its callers: the
+    // head it was split at is only the library's business.
+    static const std::string none;
+    g_joined.assign(v.prefix).append(v.stem);
+    Hand(prefix, none);
+    Hand(stem, g_joined);
     return v.verbClass;
 }
 

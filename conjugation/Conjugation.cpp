@@ -52,11 +52,12 @@ bool HasAuxiliary(int code) {
     return code != 110 && code != 130;
 }
 
-// The auxiliary, a blank (also when the auxiliary is empty) and the joined
-// form; only the joined form for 110 and 130; nothing without a form.
+// The auxiliary, a blank and the joined form; only the joined form for 110
+// and 130 and where the library gives no auxiliary (a modal verb's
+// substitute carries its own words); nothing without a form.
 std::string TenseText(int code, std::string_view prefix, const Tolvex::TenseAnswer& answer) {
     std::string joined = Joined(prefix, answer.form, answer.alternative);
-    if (joined.empty() || !HasAuxiliary(code))
+    if (joined.empty() || !HasAuxiliary(code) || answer.auxiliary.empty())
         return joined;
     return Concat({answer.auxiliary, kBlank, joined});
 }

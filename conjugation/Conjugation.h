@@ -58,6 +58,6 @@ struct Conjugation {
 // What the composition adds around the library's answers ("having ",
 // "to have ", a prefix, an auxiliary and its blank, "/" between two forms)
 // is added only to a form the library gave: a field whose form the library
-// leaves empty stays empty. Budoucí čas is the library's future simple, as in
-// the tense table.
+// leaves empty stays empty, and an empty auxiliary adds no blank. Budoucí
+// čas is the library's future simple, as in the tense table.
 Result<Conjugation> Conjugate(std::string_view typed);

@@ -216,10 +216,10 @@ TEST(Conjugate, BlankRulesOfTheTenseFields) {
     fake.stem = "go";
     fake.tenses[110] = {"had", "went", ""}; // an auxiliary for 110 is not shown
     fake.tenses[130] = {"do", "go", "goes"};
-    fake.tenses[111] = {"", "going", ""}; // empty auxiliary: the field begins with a blank
+    fake.tenses[111] = {"", "going", ""}; // empty auxiliary: no blank before the form
     // 112 answers nothing at all (null pointers): nothing to show
     const Conjugation c = Conjugated("go");
-    ExpectFields(c, {{17, "went"}, {10, "go/goes"}, {18, " going"}, {19, ""}});
+    ExpectFields(c, {{17, "went"}, {10, "go/goes"}, {18, "going"}, {19, ""}});
 }
 
 TEST(Conjugate, PresentFormsJoinedLikeAlternatives) {

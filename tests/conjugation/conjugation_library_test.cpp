@@ -266,8 +266,23 @@ TEST_F(RealLibrary, ModalVerbsShowNoInventedForms) {
     }
     const Conjugation can = Conjugated("can");
     EXPECT_EQ(can.edit(5), "can");
-    EXPECT_EQ(can.edit(7), "will be able to");
-    EXPECT_EQ(can.edit(7), can.edit(24));
+    EXPECT_EQ(can.edit(7), can.edit(24)); // the library's future simple
+    EXPECT_NE(can.edit(7).find("be able to"), std::string::npos) << can.edit(7);
+}
+
+// Verbs that take no object have no passive: the library leaves those fields
+// empty and the page shows them empty, with no auxiliary or "/" left over.
+TEST_F(RealLibrary, PassiveFieldsOfVerbsWithoutObjectAreEmpty) {
+    const int passiveEdits[] = {19, 20, 23, 12, 16, 15, 26};
+    for (const char* verb : {"go", "arrive", "happen", "sleep", "die", "went"}) {
+        const Conjugation c = Conjugated(verb);
+        for (int edit : passiveEdits)
+            EXPECT_EQ(c.edit(edit), "") << verb << " Edit" << edit;
+        EXPECT_NE(c.edit(18), "") << verb; // the continuous stays
+    }
+    const Conjugation take = Conjugated("take");
+    for (int edit : passiveEdits)
+        EXPECT_NE(take.edit(edit), "") << "take Edit" << edit;
 }
 
 TEST_F(RealLibrary, LongAndOddInput) {

@@ -267,7 +267,7 @@ const VerbCase kVerbs[] = {
       {18, "was/were going"},
       {22, "had been going"},
       {10, "go/goes"},
-      {12, "am/is/are gone"},
+      {12, ""}, // no passive: go takes no object
       {13, "have/has gone"},
       {24, "will go"},
       {27, "will have gone"}}},
@@ -318,7 +318,7 @@ TEST_F(RealLibraryPage, AClickShowsClassPrefixStemAndForms) {
 
 TEST_F(RealLibraryPage, ASecondClickOverwritesEveryField) {
     conjugate(QStringLiteral("travel"));
-    conjugate(QStringLiteral("go"));
+    conjugate(QStringLiteral("take"));
     for (int number = 2; number <= 28; ++number) {
         EXPECT_FALSE(field(number).isEmpty()) << "Edit" << number;
         EXPECT_FALSE(field(number).contains(QStringLiteral("trav"))) << "Edit" << number;
@@ -411,8 +411,8 @@ TEST_F(RealLibraryPage, TextThatCannotBeAVerbEmptiesThePageAndSaysWhy) {
 TEST_F(RealLibraryPage, ModalVerbShowsTheSubstituteNotWillCan) {
     conjugate(QStringLiteral("can"));
     EXPECT_EQ(field(5), u("can"));
-    EXPECT_EQ(field(7), u("will be able to"));
-    EXPECT_EQ(field(24), u("will be able to"));
+    EXPECT_EQ(field(7), field(24)); // the library's future simple
+    EXPECT_TRUE(field(7).contains(QStringLiteral("be able to")));
     for (int number = 2; number <= 28; ++number) {
         EXPECT_FALSE(field(number).startsWith(QStringLiteral("will can"))) << "Edit" << number;
         EXPECT_NE(field(number), u("can/can")) << "Edit" << number;
@@ -535,7 +535,7 @@ TEST_F(DoublePage, AlternativeEqualToTheFormIsShownOnce) {
     EXPECT_EQ(field(8), u("to have overcut/overcutten"));
 }
 
-TEST_F(DoublePage, EmptyAuxiliaryLeavesTheBlank) {
+TEST_F(DoublePage, EmptyAuxiliaryLeavesNoBlank) {
     FakeTolvex fake;
     fake.tenses[110] = {"was", "walked", nullptr}; // 110 and 130 show no auxiliary
     fake.tenses[130] = {"do", "walk", nullptr};
@@ -544,8 +544,8 @@ TEST_F(DoublePage, EmptyAuxiliaryLeavesTheBlank) {
     conjugate(QStringLiteral("walk"));
     EXPECT_EQ(field(17), u("walked"));
     EXPECT_EQ(field(10), u("walk"));
-    EXPECT_EQ(field(18), u(" walking"));
-    EXPECT_EQ(field(28), u(" walking"));
+    EXPECT_EQ(field(18), u("walking"));
+    EXPECT_EQ(field(28), u("walking"));
     EXPECT_EQ(field(21), u("")); // a code the library leaves empty
 }
 

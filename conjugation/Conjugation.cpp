@@ -37,15 +37,28 @@ std::string Before(std::string_view words, std::string_view form) {
     return form.empty() ? std::string() : Concat({words, form});
 }
 
-// Prefix + Form, then "/" + Prefix + Alternative for a real alternative (not
-// empty, not equal to the form); an empty form leaves only the alternative.
-std::string Joined(std::string_view prefix, std::string_view form, std::string_view alternative) {
+// Words before the joined forms: Prefix + Form, then "/" + Prefix +
+// Alternative for a real alternative (not empty, not equal to the form); an
+// empty form leaves only the alternative, and nothing at all leaves the
+// words out too.
+std::string Joined(std::string_view words, std::string_view prefix, std::string_view form,
+                   std::string_view alternative) {
     const bool real = !alternative.empty() && alternative != form;
-    if (form.empty())
-        return real ? Concat({prefix, alternative}) : std::string();
-    if (!real)
-        return Concat({prefix, form});
-    return Concat({prefix, form, kSlash, prefix, alternative});
+    if (form.empty()) {
+        if (!real)
+            return {};
+        form = alternative;
+        alternative = {};
+    } else if (!real) {
+        alternative = {};
+    }
+    if (alternative.empty())
+        return Concat({words, prefix, form});
+    return Concat({words, prefix, form, kSlash, prefix, alternative});
+}
+
+std::string Joined(std::string_view prefix, std::string_view form, std::string_view alternative) {
+    return Joined({}, prefix, form, alternative);
 }
 
 bool HasAuxiliary(int code) {
@@ -56,19 +69,24 @@ bool HasAuxiliary(int code) {
 // and 130 and where the library gives no auxiliary (a modal verb's
 // substitute carries its own words); nothing without a form.
 std::string TenseText(int code, std::string_view prefix, const Tolvex::TenseAnswer& answer) {
-    std::string joined = Joined(prefix, answer.form, answer.alternative);
-    if (joined.empty() || !HasAuxiliary(code) || answer.auxiliary.empty())
-        return joined;
-    return Concat({answer.auxiliary, kBlank, joined});
+    if (!HasAuxiliary(code) || answer.auxiliary.empty())
+        return Joined(prefix, answer.form, answer.alternative);
+    std::string words;
+    words.reserve(answer.auxiliary.size() + kBlank.size());
+    words.append(answer.auxiliary).append(kBlank);
+    return Joined(words, prefix, answer.form, answer.alternative);
 }
 
 } // namespace
 
 Result<Conjugation> Conjugate(std::string_view typed) {
-    Conjugation c;
-    const std::string_view verbTyped = VerbInput::firstChars(typed, &c.cut);
+    bool cut = false;
+    const std::string_view verbTyped = VerbInput::firstChars(typed, &cut);
     if (std::string refusal = VerbInput::refusal(verbTyped); !refusal.empty())
         return Failure{std::move(refusal)};
+    Result<Conjugation> result{Conjugation{}};
+    Conjugation& c = *result;
+    c.cut = cut;
     c.typed = verbTyped;
 
     RecognisedForm form = RecogniseForm(verbTyped);
@@ -92,20 +110,22 @@ Result<Conjugation> Conjugate(std::string_view typed) {
     auto& f = c.fields;
 
     const bool irregular = c.verbClass > 0;
+    if (irregular && c.verbClass == 2)
+        verb = c.stem;
+    // Two dozen questions about one verb: converted for the library once.
+    const Tolvex::Request request(verb);
     if (irregular) {
-        if (c.verbClass == 2)
-            verb = c.stem;
-        const Tolvex::FormPair past = Tolvex::GetIrregularPast(verb);
+        const Tolvex::FormPair past = Tolvex::GetIrregularPast(request);
         f[2] = Joined(prefix, past.form, past.alternative);
-        const Tolvex::FormPair participle = Tolvex::GetIrregularPastParticiple(verb);
+        const Tolvex::FormPair participle = Tolvex::GetIrregularPastParticiple(request);
         f[3] = Joined(prefix, participle.form, participle.alternative);
-        f[4] = Joined(prefix, Tolvex::GetIrregularPresentParticiple(verb), {});
+        f[4] = Joined(prefix, Tolvex::GetIrregularPresentParticiple(request), {});
     } else {
-        f[2] = Tolvex::GetRegularPast(verb);
-        f[3] = Tolvex::GetRegularPastParticiple(verb);
-        f[4] = Tolvex::GetRegularPresentParticiple(verb);
+        f[2] = Tolvex::GetRegularPast(request);
+        f[3] = Tolvex::GetRegularPastParticiple(request);
+        f[4] = Tolvex::GetRegularPresentParticiple(request);
     }
-    const Tolvex::FormPair present = Tolvex::GetPresentForms(verb);
+    const Tolvex::FormPair present = Tolvex::GetPresentForms(request);
     f[5] = Joined(prefix, present.form, present.alternative);
     f[6] = Before(kHaving, f[3]);
     f[8] = Before(kToHave, f[3]);
@@ -114,11 +134,11 @@ Result<Conjugation> Conjugate(std::string_view typed) {
     // The tense table: a regular verb has no prefix to put in front.
     const std::string_view tablePrefix = irregular ? std::string_view(prefix) : std::string_view();
     for (const TenseField& field : kTenseFields) {
-        const Tolvex::TenseAnswer answer = irregular ? Tolvex::GetIrregularTense(verb, field.code)
-                                                     : Tolvex::GetRegularTense(verb, field.code);
+        const Tolvex::TenseAnswer answer = irregular ? Tolvex::GetIrregularTense(request, field.code)
+                                                     : Tolvex::GetRegularTense(request, field.code);
         f[field.edit] = TenseText(field.code, tablePrefix, answer);
     }
     static_assert(kTenseFields[14].code == kFutureSimple && kTenseFields[14].edit == kFutureSimpleEdit);
     f[kFutureEdit] = f[kFutureSimpleEdit];
-    return c;
+    return result;
 }

@@ -5,19 +5,11 @@
 
 namespace Tolvex {
 
+Request::Request(std::string_view utf8) {
+    text_[Windows1250::encodeUtf8Into(utf8, text_, kMaxVerbChars)] = '\0';
+}
+
 namespace {
-
-// The verb as the library takes it: Windows-1250, at most 255 characters.
-class Request {
-public:
-    explicit Request(std::string_view verb) {
-        text_[Windows1250::encodeUtf8Into(verb, text_, kMaxVerbChars)] = '\0';
-    }
-    operator const char*() const { return text_; }
-
-private:
-    char text_[kMaxVerbChars + 1];
-};
 
 std::string Text(const char* answer) {
     std::string text;
@@ -25,24 +17,24 @@ std::string Text(const char* answer) {
     return text;
 }
 
-FormPair Pair(decltype(&::GetIrregularPast) operation, std::string_view verb) {
+FormPair Pair(decltype(&::GetIrregularPast) operation, const Request& verb) {
     const char* form = nullptr;
     const char* alternative = nullptr;
-    operation(Request(verb), &form, &alternative);
+    operation(verb.text(), &form, &alternative);
     return {Text(form), Text(alternative)};
 }
 
-std::string Single(decltype(&::GetRegularPast) operation, std::string_view verb) {
+std::string Single(decltype(&::GetRegularPast) operation, const Request& verb) {
     const char* form = nullptr;
-    operation(Request(verb), &form);
+    operation(verb.text(), &form);
     return Text(form);
 }
 
-TenseAnswer Tense(decltype(&::GetRegularTense) operation, std::string_view verb, int tense) {
+TenseAnswer Tense(decltype(&::GetRegularTense) operation, const Request& verb, int tense) {
     const char* auxiliary = nullptr;
     const char* form = nullptr;
     const char* alternative = nullptr;
-    operation(Request(verb), tense, &auxiliary, &form, &alternative);
+    operation(verb.text(), tense, &auxiliary, &form, &alternative);
     return {Text(auxiliary), Text(form), Text(alternative)};
 }
 
@@ -60,52 +52,52 @@ std::string GetIrregularCell(int row, int column) {
     return Text(tolvexApi().GetIrregularCell(row, column));
 }
 
-Classification ClassifyVerb(std::string_view verb) {
+Classification ClassifyVerb(const Request& verb) {
     const char* prefix = nullptr;
     const char* stem = nullptr;
-    const int verbClass = tolvexApi().ClassifyVerb(Request(verb), &prefix, &stem);
+    const int verbClass = tolvexApi().ClassifyVerb(verb.text(), &prefix, &stem);
     return {verbClass, Text(prefix), Text(stem)};
 }
 
-FormPair GetIrregularPast(std::string_view verb) {
+FormPair GetIrregularPast(const Request& verb) {
     return Pair(tolvexApi().GetIrregularPast, verb);
 }
 
-FormPair GetIrregularPastParticiple(std::string_view verb) {
+FormPair GetIrregularPastParticiple(const Request& verb) {
     return Pair(tolvexApi().GetIrregularPastParticiple, verb);
 }
 
-std::string GetIrregularPresentParticiple(std::string_view verb) {
+std::string GetIrregularPresentParticiple(const Request& verb) {
     return Single(tolvexApi().GetIrregularPresentParticiple, verb);
 }
 
-TenseAnswer GetIrregularTense(std::string_view verb, int tense) {
+TenseAnswer GetIrregularTense(const Request& verb, int tense) {
     return Tense(tolvexApi().GetIrregularTense, verb, tense);
 }
 
-std::string GetRegularPast(std::string_view verb) {
+std::string GetRegularPast(const Request& verb) {
     return Single(tolvexApi().GetRegularPast, verb);
 }
 
-std::string GetRegularPastParticiple(std::string_view verb) {
+std::string GetRegularPastParticiple(const Request& verb) {
     return Single(tolvexApi().GetRegularPastParticiple, verb);
 }
 
-std::string GetRegularPresentParticiple(std::string_view verb) {
+std::string GetRegularPresentParticiple(const Request& verb) {
     return Single(tolvexApi().GetRegularPresentParticiple, verb);
 }
 
-FormPair GetPresentForms(std::string_view verb) {
+FormPair GetPresentForms(const Request& verb) {
     return Pair(tolvexApi().GetPresentForms, verb);
 }
 
-TenseAnswer GetRegularTense(std::string_view verb, int tense) {
+TenseAnswer GetRegularTense(const Request& verb, int tense) {
     return Tense(tolvexApi().GetRegularTense, verb, tense);
 }
 
-BaseVerb FindBaseVerb(std::string_view typed) {
+BaseVerb FindBaseVerb(const Request& typed) {
     int formKind = 0;
-    const char* base = tolvexApi().FindBaseVerb(Request(typed), &formKind);
+    const char* base = tolvexApi().FindBaseVerb(typed.text(), &formKind);
     return {Text(base), formKind};
 }
 

@@ -1,8 +1,8 @@
 // One wrapper per operation of the verb library, named like the operation,
 // over UTF-8 text: the verb is cut to the library's 255 characters and
-// converted to Windows-1250, every returned text is copied at once into a
-// plain value (a null pointer reads as an empty text). Like the library,
-// for one thread at a time.
+// converted to Windows-1250 (a Request), every returned text is copied at
+// once into a plain value (a null pointer reads as an empty text). Like the
+// library, for one thread at a time.
 #pragma once
 
 #include <string>
@@ -11,6 +11,20 @@
 namespace Tolvex {
 
 inline constexpr std::size_t kMaxVerbChars = 255; // and the terminator: 256 bytes
+
+// A verb as the library takes it: Windows-1250, at most 255 characters. Made
+// from UTF-8 text wherever a wrapper takes a verb; a caller asking about
+// one verb many times converts it once.
+class Request {
+public:
+    Request(std::string_view utf8);
+    Request(const std::string& utf8) : Request(std::string_view(utf8)) {}
+    Request(const char* utf8) : Request(std::string_view(utf8)) {}
+    const char* text() const { return text_; }
+
+private:
+    char text_[kMaxVerbChars + 1];
+};
 
 struct Classification {
     int verbClass = 0; // 0 regular, 1 irregular, 2 irregular derived
@@ -37,16 +51,16 @@ struct BaseVerb {
 void InitLibrary();
 int GetIrregularCount();
 std::string GetIrregularCell(int row, int column);
-Classification ClassifyVerb(std::string_view verb);
-FormPair GetIrregularPast(std::string_view verb);
-FormPair GetIrregularPastParticiple(std::string_view verb);
-std::string GetIrregularPresentParticiple(std::string_view verb);
-TenseAnswer GetIrregularTense(std::string_view verb, int tense);
-std::string GetRegularPast(std::string_view verb);
-std::string GetRegularPastParticiple(std::string_view verb);
-std::string GetRegularPresentParticiple(std::string_view verb);
-FormPair GetPresentForms(std::string_view verb);
-TenseAnswer GetRegularTense(std::string_view verb, int tense);
-BaseVerb FindBaseVerb(std::string_view typed);
+Classification ClassifyVerb(const Request& verb);
+FormPair GetIrregularPast(const Request& verb);
+FormPair GetIrregularPastParticiple(const Request& verb);
+std::string GetIrregularPresentParticiple(const Request& verb);
+TenseAnswer GetIrregularTense(const Request& verb, int tense);
+std::string GetRegularPast(const Request& verb);
+std::string GetRegularPastParticiple(const Request& verb);
+std::string GetRegularPresentParticiple(const Request& verb);
+FormPair GetPresentForms(const Request& verb);
+TenseAnswer GetRegularTense(const Request& verb, int tense);
+BaseVerb FindBaseVerb(const Request& typed);
 
 } // namespace Tolvex

@@ -53,13 +53,17 @@ std::size_t encodeUtf8Into(std::string_view utf8, char* out, std::size_t maxChar
 void appendAsUtf8(const char* text, std::string& out) {
     if (!text)
         return;
-    const auto* p = reinterpret_cast<const unsigned char*>(text);
-    const auto* ascii = p;
-    while (*ascii != 0 && *ascii < 0x80)
-        ++ascii;
-    out.append(text, static_cast<std::size_t>(ascii - p));
-    for (p = ascii; *p != 0; ++p)
-        Utf8::append(charOf(*p), out);
+    // Plain English, the usual answer, is the same in both: one copy.
+    const std::string_view bytes(text);
+    unsigned char high = 0;
+    for (const char c : bytes)
+        high |= static_cast<unsigned char>(c);
+    if (high < 0x80) {
+        out.append(bytes);
+        return;
+    }
+    for (const char c : bytes)
+        Utf8::append(charOf(static_cast<unsigned char>(c)), out);
 }
 
 } // namespace Windows1250

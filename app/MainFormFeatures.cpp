@@ -103,9 +103,7 @@ void TMainForm::showConjugationOf(const QString& verb) {
     ConjugationPage* page = conjugationPage();
     if (!page)
         return;
-    // As if the user had typed the verb and pressed " Časovat".
-    page->edit(1)->setText(verb);
-    page->TenseButtonClick();
+    page->conjugate(verb);
     page->edit(1)->setFocus();
 }
 

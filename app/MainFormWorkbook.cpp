@@ -18,11 +18,14 @@ namespace {
 // The chapters of the topic, in list order.
 enum WorkbookChapter { IrregularChapter, CzechChapter, TensesChapter, MistakesChapter, OverviewChapter };
 
+// The field exactly as the conjugation page would show it.
 QString TenseFieldOf(const QString& verb, int code) {
-    const Conjugation conjugation = Conjugate(verb);
+    const Result<Conjugation> conjugation = Conjugate(verb.toStdString());
+    if (!conjugation)
+        return {};
     for (const TenseField& field : kTenseFields)
         if (field.code == code)
-            return conjugation.editText(field.edit);
+            return QString::fromStdString(conjugation->edit(field.edit));
     return {};
 }
 

@@ -1,6 +1,8 @@
 // Speed of the conjugation tool: a full conjugation as the conjugation page
-// does it (classification, four forms, 19 tenses, composition) through the
-// real libtolvex, and the whole irregular verbs table through GetIrregularCell.
+// does it (input check, recognition of an inflected form, classification,
+// four forms, 19 tenses, composition) through the real libtolvex, the whole
+// irregular verbs table through GetIrregularCell, and FindBaseVerb, called
+// directly (the same loaded library).
 #include "Conjugation.h"
 #include "TolvexApi.h"
 #include "TolvexWrappers.h"
@@ -8,33 +10,28 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QStringList>
-
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
 // Regular, irregular, derived, phrasal and spelling-rule verbs in turn, so
 // that every conjugation starts from a verb the library has not just seen.
-// Allocated strings, as the page's input field and standard input give them.
-const QStringList& Verbs() {
-    static const QStringList verbs = [] {
-        QStringList list;
-        for (const char* verb :
-             {"take", "play", "understand", "study", "travel", "give up", "stop", "go",
-              "misunderstand", "panic", "be", "visit", "write", "Withdraw", "agree", "look after"})
-            list.append(QString::fromUtf8(verb));
-        return list;
-    }();
+// UTF-8 text, as the page's border and standard input give it.
+const std::vector<std::string>& Verbs() {
+    static const std::vector<std::string> verbs = {
+        "take",  "play", "understand", "study", "travel", "give up", "stop",  "go",
+        "misunderstand", "panic", "be", "visit", "write", "Withdraw", "agree", "look after"};
     return verbs;
 }
 
 void FullConjugation(benchmark::State& state) {
-    const QStringList& verbs = Verbs();
-    qsizetype i = 0;
+    const std::vector<std::string>& verbs = Verbs();
+    std::size_t i = 0;
     for (auto _ : state) {
-        Conjugation c = Conjugate(verbs[i]);
+        Result<Conjugation> c = Conjugate(verbs[i]);
         benchmark::DoNotOptimize(c);
         i = (i + 1) % verbs.size();
     }
@@ -48,7 +45,7 @@ void IrregularListThroughGetIrregularCell(benchmark::State& state) {
         const int n = Tolvex::GetIrregularCount();
         for (int row = 1; row <= n; ++row) {
             for (int column = 0; column < 5; ++column) {
-                QString cell = Tolvex::GetIrregularCell(row, column);
+                std::string cell = Tolvex::GetIrregularCell(row, column);
                 benchmark::DoNotOptimize(cell);
             }
         }
@@ -85,6 +82,21 @@ void LibraryOnlyConjugation(benchmark::State& state) {
     }
 }
 BENCHMARK(LibraryOnlyConjugation);
+
+// The reverse look-up a typed form costs before it is conjugated: irregular,
+// doubled, -ies and -ing forms, an ambiguous one, a base verb and a noun.
+void FindBaseVerbOfTypedForms(benchmark::State& state) {
+    static const char* const typed[] = {"went",   "travelled", "studies", "stopped", "hoped",
+                                        "making", "found",     "take",    "hundred"};
+    int kind = 0;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const char* base = FindBaseVerb(typed[i], &kind);
+        benchmark::DoNotOptimize(base);
+        i = (i + 1) % (sizeof typed / sizeof *typed);
+    }
+}
+BENCHMARK(FindBaseVerbOfTypedForms);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "ConjugateCli.h"
 
 #include "TolvexWrappers.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -12,213 +13,219 @@ constexpr std::array<const char*, 13> kTsvFront = {
     "past",   "past_participle", "present_participle", "present", "perfect_participle",
     "future", "past_infinitive", "present_infinitive",
 };
+constexpr const char* kTsvBase = "base";
 
 // Edit numbers of the basic columns past .. present_infinitive.
 constexpr std::array<int, 8> kBasicEdits = {2, 3, 4, 5, 6, 7, 8, 9};
 
 struct Line {
-    const char16_t* label;
+    const char* label;
     int edit; // 0: a heading line
 };
 
 // The readable block: the page's group boxes and row labels, in the page's order.
-const Line kReadable[] = {
-    {u"Základní časy", 0},
-    {u"Minulý čas", 2},
-    {u"Přítomný čas", 5},
-    {u"Budoucí čas", 7},
-    {u"Příčestí", 0},
-    {u"Přítomné", 4},
-    {u"Minulé", 3},
-    {u"Perfektní", 6},
-    {u"Infinitiv", 0},
-    {u"Minulý", 8},
-    {u"Přítomný", 9},
-    {u"Minulý", 0},
-    {u"Prostý", 17},
-    {u"Průběhový", 18},
-    {u"Prostý - trpný", 19},
-    {u"Průběhový - trpný", 20},
-    {u"Předminulý", 0},
-    {u"Prostý", 21},
-    {u"Průběhový", 22},
-    {u"Prostý - trpný", 23},
-    {u"Přítomný", 0},
-    {u"Prostý", 10},
-    {u"Průběhový", 11},
-    {u"Prostý - trpný", 12},
-    {u"Průběhový - trpný", 16},
-    {u"Předpřítomný", 0},
-    {u"Prostý", 13},
-    {u"Průběhový", 14},
-    {u"Prostý - trpný", 15},
-    {u"Budoucí", 0},
-    {u"Prostý", 24},
-    {u"Průběhový", 25},
-    {u"Prostý - trpný", 26},
-    {u"Předbudoucí", 0},
-    {u"Prostý", 27},
-    {u"Průběhový", 28},
+constexpr Line kReadable[] = {
+    {"Základní časy", 0},
+    {"Minulý čas", 2},
+    {"Přítomný čas", 5},
+    {"Budoucí čas", 7},
+    {"Příčestí", 0},
+    {"Přítomné", 4},
+    {"Minulé", 3},
+    {"Perfektní", 6},
+    {"Infinitiv", 0},
+    {"Minulý", 8},
+    {"Přítomný", 9},
+    {"Minulý", 0},
+    {"Prostý", 17},
+    {"Průběhový", 18},
+    {"Prostý - trpný", 19},
+    {"Průběhový - trpný", 20},
+    {"Předminulý", 0},
+    {"Prostý", 21},
+    {"Průběhový", 22},
+    {"Prostý - trpný", 23},
+    {"Přítomný", 0},
+    {"Prostý", 10},
+    {"Průběhový", 11},
+    {"Prostý - trpný", 12},
+    {"Průběhový - trpný", 16},
+    {"Předpřítomný", 0},
+    {"Prostý", 13},
+    {"Průběhový", 14},
+    {"Prostý - trpný", 15},
+    {"Budoucí", 0},
+    {"Prostý", 24},
+    {"Průběhový", 25},
+    {"Prostý - trpný", 26},
+    {"Předbudoucí", 0},
+    {"Prostý", 27},
+    {"Průběhový", 28},
 };
 
-const char16_t* const kIrregularHeader[] = {u"INFINITIV", u"MINULÝ ČAS", u"MINULÉ PŘÍČESTÍ",
-                                            u"PŘÍTOMNÉ PŘÍČESTÍ", u"ČESKÝ VÝZNAM"};
-constexpr std::array<const char*, 5> kIrregularTsvHeader = {"infinitive", "past", "past_participle",
-                                                            "present_participle", "czech"};
+constexpr const char* kVerbLine = "Sloveso: ";
+constexpr const char* kNoteLine = "Poznámka: ";
+constexpr const char* kClassLine = "Třída: ";
+constexpr const char* kPrefixLine = "Předpona: ";
+constexpr const char* kStemLine = "Kmen: ";
 
-// A tab or line break inside a value would break the TSV columns.
-bool IsBreak(QChar c) {
-    return c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+constexpr std::array<const char*, 5> kIrregularHeader = {
+    "INFINITIV", "MINULÝ ČAS", "MINULÉ PŘÍČESTÍ", "PŘÍTOMNÉ PŘÍČESTÍ", "ČESKÝ VÝZNAM"};
+constexpr std::array<const char*, 5> kIrregularTsvHeader = {
+    "infinitive", "past", "past_participle", "present_participle", "czech"};
+
+constexpr const char* kUsage =
+    "Použití: brevanta-conjugate [--tsv] [sloveso ...]\n"
+    "         brevanta-conjugate --irregular [--tsv]\n"
+    "Vyčasuje anglická slovesa zadaná jako argumenty, nebo po jednom na řádek\n"
+    "ze standardního vstupu, stejně jako stránka Časování sloves. Tvar slovesa\n"
+    "(went, stopped) vyčasuje jako jeho základní tvar (go, stop).\n"
+    "  --tsv        jeden řádek na sloveso, sloupce oddělené tabulátorem, s hlavičkou\n"
+    "  --irregular  vypíše tabulku nepravidelných sloves\n"
+    "  --help       vypíše tuto nápovědu\n"
+    "  --version    vypíše verzi programu\n"
+    "Text, který nemůže být anglickým slovesem, ohlásí na standardní chybový výstup.\n"
+    "Návratový kód: 0 v pořádku, 1 chyba čtení nebo zápisu, chybějící knihovna\n"
+    "nebo žádné vyčasovatelné sloveso, 2 neznámá volba.\n";
+
+// A tab or line break inside a library text would break the TSV columns.
+bool IsBreak(char c) {
+    return c == '\t' || c == '\n' || c == '\r';
 }
 
-bool HasBreaks(QStringView s) {
-    return std::any_of(s.begin(), s.end(), IsBreak);
+std::string Cell(std::string s) {
+    std::replace_if(s.begin(), s.end(), IsBreak, ' ');
+    return s;
 }
 
-QString Cell(const QString& s) {
-    if (!HasBreaks(s))
-        return s;
-    QString t = s;
-    std::replace_if(t.begin(), t.end(), IsBreak, QLatin1Char(' '));
-    return t;
+std::size_t Width(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t at = 0; at < s.size(); ++n)
+        Utf8::next(s, at);
+    return n;
+}
+
+void AppendLine(std::string& out, const char* label, std::string_view value) {
+    out += label;
+    out += value;
+    out += '\n';
 }
 
 } // namespace
 
-CliOptions ParseCliArguments(const QStringList& arguments) {
+CliOptions ParseCliArguments(const std::vector<std::string>& arguments) {
     CliOptions o;
     bool optionsEnded = false;
-    for (const QString& a : arguments) {
-        if (optionsEnded || a.size() < 2 || !a.startsWith(QLatin1Char('-'))) {
-            o.verbs.append(a);
-        } else if (a == QLatin1String("--")) {
+    for (const std::string& a : arguments) {
+        if (optionsEnded || a.size() < 2 || a[0] != '-') {
+            o.verbs.push_back(a);
+        } else if (a == "--") {
             optionsEnded = true;
-        } else if (a == QLatin1String("--tsv")) {
+        } else if (a == "--tsv") {
             o.tsv = true;
-        } else if (a == QLatin1String("--irregular")) {
+        } else if (a == "--irregular") {
             o.irregular = true;
-        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+        } else if (a == "--help" || a == "-h") {
             o.help = true;
-        } else if (a == QLatin1String("--version")) {
+        } else if (a == "--version") {
             o.version = true;
-        } else if (o.badOption.isEmpty()) {
+        } else if (o.badOption.empty()) {
             o.badOption = a;
         }
     }
     return o;
 }
 
-QString CliUsage() {
-    return QStringLiteral(
-        "Použití: brevanta-conjugate [--tsv] [sloveso ...]\n"
-        "         brevanta-conjugate --irregular [--tsv]\n"
-        "Vyčasuje anglická slovesa zadaná jako argumenty, nebo po jednom na řádek\n"
-        "ze standardního vstupu, stejně jako stránka Časování sloves.\n"
-        "  --tsv        jeden řádek na sloveso, sloupce oddělené tabulátorem, s hlavičkou\n"
-        "  --irregular  vypíše tabulku nepravidelných sloves\n"
-        "  --help       vypíše tuto nápovědu\n"
-        "  --version    vypíše verzi programu\n");
+std::string CliUsage() {
+    return kUsage;
 }
 
-QString TsvHeader() {
-    QStringList columns;
-    for (const char* name : kTsvFront)
-        columns.append(QLatin1String(name));
-    for (const TenseField& f : kTenseFields)
-        columns.append(QLatin1Char('t') + QString::number(f.code));
-    return columns.join(QLatin1Char('\t'));
+std::string TsvHeader() {
+    std::string header;
+    for (const char* name : kTsvFront) {
+        header += name;
+        header += '\t';
+    }
+    for (const TenseField& f : kTenseFields) {
+        header += 't';
+        header += std::to_string(f.code);
+        header += '\t';
+    }
+    header += kTsvBase;
+    return header;
 }
 
-void AppendTsvLine(QString& out, const QString& verb, const Conjugation& c) {
-    // A one-digit class, the usual case, needs no string of its own.
-    static const QString kDigits[10] = {
-        QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-        QStringLiteral("8"), QStringLiteral("9")};
-    const QString verbClass =
-        c.verbClass >= 0 && c.verbClass <= 9 ? kDigits[c.verbClass] : QString::number(c.verbClass);
-    std::array<QStringView, 32> fields = {verb, verbClass, c.classText, c.prefix, c.stem};
-    std::size_t n = 5;
+void AppendTsvLine(std::string& out, const Conjugation& c) {
+    // The composition adds only letters, blanks and "/" to the typed verb,
+    // which holds no tab or line break (VerbInput refuses them).
+    const auto cell = [&out](std::string_view value) {
+        out += value;
+        out += '\t';
+    };
+    cell(c.typed);
+    cell(std::to_string(c.verbClass));
+    cell(c.classText);
+    cell(c.prefix);
+    cell(c.stem);
     for (const int edit : kBasicEdits)
-        fields[n++] = c.edit(edit);
+        cell(c.edit(edit));
     for (const TenseField& f : kTenseFields)
-        fields[n++] = c.edit(f.edit);
-
-    // The library adds only letters, blanks and "/" to what was typed, so a
-    // verb without tabs and line breaks gives fields without them.
-    if (HasBreaks(verb)) {
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            out += Cell(fields[i].toString());
-            out += i + 1 < fields.size() ? QLatin1Char('\t') : QLatin1Char('\n');
-        }
-        return;
-    }
-    qsizetype size = qsizetype(fields.size()); // the tabs and the line end
-    for (QStringView f : fields)
-        size += f.size();
-    // One growth of the output per line, then plain copies.
-    const qsizetype at = out.size();
-    out.resize(at + size);
-    QChar* d = out.data() + at;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        d = std::copy(fields[i].begin(), fields[i].end(), d);
-        *d++ = i + 1 < fields.size() ? QLatin1Char('\t') : QLatin1Char('\n');
-    }
+        cell(c.edit(f.edit));
+    out += c.base;
+    out += '\n';
 }
 
-QString TsvLine(const QString& verb, const Conjugation& c) {
-    QString line;
-    AppendTsvLine(line, verb, c);
-    line.chop(1);
-    return line;
-}
-
-QString ReadableBlock(const QString& verb, const Conjugation& c) {
-    QString out;
-    out += QStringLiteral("Sloveso: ") + verb + QLatin1Char('\n');
-    out += QStringLiteral("Třída: ") + c.classText + QLatin1Char('\n');
-    out += QStringLiteral("Předpona: ") + c.prefix + QLatin1Char('\n');
-    out += QStringLiteral("Kmen: ") + c.stem + QLatin1Char('\n');
+void AppendReadableBlock(std::string& out, const Conjugation& c) {
+    AppendLine(out, kVerbLine, c.typed);
+    if (!c.note.empty())
+        AppendLine(out, kNoteLine, c.note);
+    AppendLine(out, kClassLine, c.classText);
+    AppendLine(out, kPrefixLine, c.prefix);
+    AppendLine(out, kStemLine, c.stem);
     for (const Line& l : kReadable) {
-        if (l.edit == 0)
-            out += QString::fromUtf16(l.label) + QLatin1Char('\n');
-        else
-            out += QStringLiteral("  ") + QString::fromUtf16(l.label) + QStringLiteral(": ") +
-                   c.editText(l.edit) + QLatin1Char('\n');
+        if (l.edit == 0) {
+            AppendLine(out, l.label, {});
+            continue;
+        }
+        out += "  ";
+        out += l.label;
+        out += ": ";
+        out += c.edit(l.edit);
+        out += '\n';
     }
-    return out;
 }
 
-QString IrregularTable(bool tsv) {
+std::string IrregularTable(bool tsv) {
     Tolvex::InitLibrary();
-    const int count = Tolvex::GetIrregularCount();
-    QList<std::array<QString, 5>> rows;
-    std::array<QString, 5> header;
+    const int count = std::max(Tolvex::GetIrregularCount(), 0);
+    std::vector<std::array<std::string, 5>> rows;
+    rows.reserve(static_cast<std::size_t>(count) + 1);
+    std::array<std::string, 5> header;
     for (int c = 0; c < 5; ++c)
-        header[c] = tsv ? QString::fromLatin1(kIrregularTsvHeader[c])
-                        : QString::fromUtf16(kIrregularHeader[c]);
-    rows.append(header);
+        header[c] = tsv ? kIrregularTsvHeader[c] : kIrregularHeader[c];
+    rows.push_back(header);
     for (int r = 1; r <= count; ++r) {
-        std::array<QString, 5> row;
+        std::array<std::string, 5> row;
         for (int c = 0; c < 5; ++c)
             row[c] = Cell(Tolvex::GetIrregularCell(r, c));
-        rows.append(row);
+        rows.push_back(std::move(row));
     }
-    std::array<qsizetype, 5> width{};
+    std::array<std::size_t, 5> width{};
     for (const auto& row : rows)
         for (int c = 0; c < 5; ++c)
-            width[c] = std::max(width[c], row[c].size());
-    QString out;
+            width[c] = std::max(width[c], Width(row[c]));
+    std::string out;
     for (const auto& row : rows) {
         for (int c = 0; c < 5; ++c) {
+            out += row[c];
             if (c == 4)
-                out += row[c];
-            else if (tsv)
-                out += row[c] + QLatin1Char('\t');
+                break;
+            if (tsv)
+                out += '\t';
             else
-                out += row[c].leftJustified(width[c] + 2);
+                out.append(width[c] + 2 - Width(row[c]), ' ');
         }
-        out += QLatin1Char('\n');
+        out += '\n';
     }
     return out;
 }

@@ -1,29 +1,31 @@
-// brevanta-conjugate: the conjugation page's results on the command line.
+// brevanta-conjugate: the conjugation page's results on the command line, as
+// text. No Qt.
 #pragma once
 
 #include "Conjugation.h"
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 struct CliOptions {
     bool tsv = false;
     bool irregular = false;
     bool help = false;
     bool version = false;
-    QString badOption; // set when an argument is not an option we know
-    QStringList verbs;
+    std::string badOption; // set when an argument is not an option we know
+    std::vector<std::string> verbs;
 };
 
-CliOptions ParseCliArguments(const QStringList& arguments); // without the program name
-QString CliUsage();
+CliOptions ParseCliArguments(const std::vector<std::string>& arguments); // without the program name
+std::string CliUsage();
 
-QString TsvHeader();
-QString TsvLine(const QString& verb, const Conjugation& c);
-// The same line and its line end, appended to out.
-void AppendTsvLine(QString& out, const QString& verb, const Conjugation& c);
-QString ReadableBlock(const QString& verb, const Conjugation& c);
+// The --tsv header and one line (with its line end) per conjugation: the
+// columns of the page's fields, then the base verb of a recognised form.
+std::string TsvHeader();
+void AppendTsvLine(std::string& out, const Conjugation& c);
+// The readable Czech block of one conjugation.
+void AppendReadableBlock(std::string& out, const Conjugation& c);
 
 // The irregular verbs table from the library, as TSV with a header or as
 // aligned columns.
-QString IrregularTable(bool tsv);
+std::string IrregularTable(bool tsv);

@@ -1,206 +1,144 @@
 #include "Conjugation.h"
 
+#include "FormRecognition.h"
 #include "TolvexWrappers.h"
+#include "VerbInput.h"
 
-#include <algorithm>
-
-namespace {
-
-const char16_t* const kClassTexts[] = {u"Pravidelné", u"Nepravidelné", u"Nepravidelné odvozené"};
-
-// The words the page adds around the library's forms.
-constexpr QStringView kHaving = u"having ";
-constexpr QStringView kWill = u"will ";
-constexpr QStringView kHaveHas = u"have/has ";
-constexpr QStringView kSlash = u"/";
-constexpr QStringView kBlank = u" ";
-
-} // namespace
-
-QString ClassText(int verbClass) {
-    if (verbClass < 0 || verbClass > 2)
-        return {};
-    // Made once and shared by every conjugation.
-    static const QString texts[] = {QString::fromUtf16(kClassTexts[0]),
-                                    QString::fromUtf16(kClassTexts[1]),
-                                    QString::fromUtf16(kClassTexts[2])};
-    return texts[verbClass];
-}
+#include <initializer_list>
 
 namespace {
 
-bool IsRealAlternative(const QString& form, const QString& alternative) {
-    return !alternative.isEmpty() && alternative != form;
+constexpr std::array<const char*, 3> kClassTexts = {"Pravidelné", "Nepravidelné",
+                                                    "Nepravidelné odvozené"};
+
+// The words the composition adds before a form.
+constexpr std::string_view kHaving = "having ";
+constexpr std::string_view kToHave = "to have ";
+constexpr std::string_view kSlash = "/";
+constexpr std::string_view kBlank = " ";
+
+constexpr int kFutureSimple = 150;
+constexpr int kFutureSimpleEdit = 24;
+constexpr int kFutureEdit = 7;
+
+std::string Concat(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (std::string_view p : pieces)
+        size += p.size();
+    std::string out;
+    out.reserve(size);
+    for (std::string_view p : pieces)
+        out += p;
+    return out;
 }
 
-// Writes the fields of a conjugation one after another into its one text
-// and notes where each field lies. The text is made at an expected size and
-// doubled in the rare case that is not enough.
-class FieldWriter {
-public:
-    FieldWriter(Conjugation& c, qsizetype expectedSize) : c_(c) {
-        c_.fields = QString(expectedSize, Qt::Uninitialized);
-        at_ = c_.fields.data();
-        end_ = at_ + expectedSize;
+// The words before a form, only when there is a form.
+std::string Before(std::string_view words, std::string_view form) {
+    return form.empty() ? std::string() : Concat({words, form});
+}
+
+// Words before the joined forms: Prefix + Form, then "/" + Prefix +
+// Alternative for a real alternative (not empty, not equal to the form); an
+// empty form leaves only the alternative, and nothing at all leaves the
+// words out too.
+std::string Joined(std::string_view words, std::string_view prefix, std::string_view form,
+                   std::string_view alternative) {
+    const bool real = !alternative.empty() && alternative != form;
+    if (form.empty()) {
+        if (!real)
+            return {};
+        form = alternative;
+        alternative = {};
+    } else if (!real) {
+        alternative = {};
     }
-    // Cuts the text to what was written.
-    void Finish() { c_.fields.truncate(Used()); }
+    if (alternative.empty())
+        return Concat({words, prefix, form});
+    return Concat({words, prefix, form, kSlash, prefix, alternative});
+}
 
-    void Begin(int edit) {
-        edit_ = edit;
-        start_ = Used();
-    }
-    void Put(QStringView piece) {
-        if (piece.size() > end_ - at_)
-            Grow(piece.size());
-        at_ = std::copy(piece.begin(), piece.end(), at_);
-    }
-    void End() { c_.spans[edit_] = {start_, Used() - start_}; }
-
-    void Field(int edit, std::initializer_list<QStringView> pieces) {
-        Begin(edit);
-        for (QStringView p : pieces)
-            Put(p);
-        End();
-    }
-
-private:
-    qsizetype Used() const { return at_ - c_.fields.constData(); }
-
-    void Grow(qsizetype needed) {
-        const qsizetype used = Used();
-        const qsizetype size = std::max(2 * c_.fields.size(), used + needed);
-        c_.fields.resize(size);
-        at_ = c_.fields.data() + used;
-        end_ = c_.fields.data() + size;
-    }
-
-    Conjugation& c_;
-    QChar* at_ = nullptr;
-    QChar* end_ = nullptr;
-    int edit_ = 0;
-    qsizetype start_ = 0;
-};
-
-// The joining rule itself: Prefix + Form, then "/" + Prefix + Alternative for
-// a real alternative.
-template <typename Out>
-void PutJoined(Out& out, const QString& prefix, const QString& form, const QString& alternative) {
-    out.Put(prefix);
-    out.Put(form);
-    if (!IsRealAlternative(form, alternative))
-        return;
-    out.Put(kSlash);
-    out.Put(prefix);
-    out.Put(alternative);
+std::string Joined(std::string_view prefix, std::string_view form, std::string_view alternative) {
+    return Joined({}, prefix, form, alternative);
 }
 
 bool HasAuxiliary(int code) {
     return code != 110 && code != 130;
 }
 
-template <typename Out>
-void PutTenseField(Out& out, int code, const QString& auxiliary, const QString& prefix,
-                   const QString& form, const QString& alternative) {
-    if (HasAuxiliary(code)) {
-        out.Put(auxiliary);
-        out.Put(kBlank);
-    }
-    PutJoined(out, prefix, form, alternative);
-}
-
-// Pieces appended to a string.
-struct Appender {
-    QString& text;
-    void Put(QStringView piece) { text.append(piece); }
-};
-
-// JoinForms into a string that keeps its memory from one conjugation to the next.
-void JoinInto(QString& out, const QString& prefix, const QString& form,
-              const QString& alternative) {
-    out.resize(0);
-    Appender a{out};
-    PutJoined(a, prefix, form, alternative);
+// The auxiliary, a blank and the joined form; only the joined form for 110
+// and 130 and where the library gives no auxiliary (a modal verb's
+// substitute carries its own words); nothing without a form.
+std::string TenseText(int code, std::string_view prefix, const Tolvex::TenseAnswer& answer) {
+    if (!HasAuxiliary(code) || answer.auxiliary.empty())
+        return Joined(prefix, answer.form, answer.alternative);
+    std::string words;
+    words.reserve(answer.auxiliary.size() + kBlank.size());
+    words.append(answer.auxiliary).append(kBlank);
+    return Joined(words, prefix, answer.form, answer.alternative);
 }
 
 } // namespace
 
-QString JoinForms(const QString& prefix, const QString& form, const QString& alternative) {
-    QString out;
-    JoinInto(out, prefix, form, alternative);
-    return out;
-}
+Result<Conjugation> Conjugate(std::string_view typed) {
+    bool cut = false;
+    const std::string_view verbTyped = VerbInput::firstChars(typed, &cut);
+    if (std::string refusal = VerbInput::refusal(verbTyped); !refusal.empty())
+        return Failure{std::move(refusal)};
+    Result<Conjugation> result{Conjugation{}};
+    Conjugation& c = *result;
+    c.cut = cut;
+    c.typed = verbTyped;
 
-QString TenseFieldText(int code, const QString& auxiliary, const QString& prefix,
-                       const QString& form, const QString& alternative) {
-    QString out;
-    Appender a{out};
-    PutTenseField(a, code, auxiliary, prefix, form, alternative);
-    return out;
-}
+    RecognisedForm form = RecogniseForm(verbTyped);
+    c.note = FormNote(verbTyped, form);
+    if (form.recognised() && !form.ambiguous())
+        c.base = std::move(form.base);
+    std::string verb = c.base.empty() ? c.typed : c.base;
 
-Conjugation Conjugate(const QString& typedVerb) {
-    // The library's answers are read into the same strings every time, sparing
-    // an allocation per answer; like the wrappers beneath it, this is for one
-    // thread only.
-    static struct {
-        QString form, alternative, past, participle, presentParticiple, first, second, auxiliary,
-            tenseForm, tenseAlternative;
-    } scratch;
-    auto& [form, alternative, past, participle, presentParticiple, first, second, auxiliary,
-           tenseForm, tenseAlternative] = scratch;
-
-    Conjugation c;
-    QString verb = typedVerb;
-    c.verbClass = Tolvex::ClassifyVerb(verb, c.prefix, c.stem);
-    if (c.verbClass <= 0) {
-        c.prefix.clear();
+    Tolvex::Classification classified = Tolvex::ClassifyVerb(verb);
+    c.verbClass = classified.verbClass;
+    if (c.verbClass > 0) {
+        c.prefix = std::move(classified.prefix);
+        c.stem = std::move(classified.stem);
+    } else {
         c.stem = verb;
     }
     c.classTextSet = c.verbClass >= 0 && c.verbClass <= 2;
     if (c.classTextSet)
-        c.classText = ClassText(c.verbClass);
-    const QString& prefix = c.prefix;
+        c.classText = kClassTexts[c.verbClass];
+    const std::string& prefix = c.prefix;
+    auto& f = c.fields;
 
     const bool irregular = c.verbClass > 0;
+    if (irregular && c.verbClass == 2)
+        verb = c.stem;
+    // Two dozen questions about one verb: converted for the library once.
+    const Tolvex::Request request(verb);
     if (irregular) {
-        if (c.verbClass == 2)
-            verb = c.stem;
-        Tolvex::GetIrregularPast(verb, form, alternative);
-        JoinInto(past, prefix, form, alternative);
-        Tolvex::GetIrregularPastParticiple(verb, form, alternative);
-        JoinInto(participle, prefix, form, alternative);
-        Tolvex::GetIrregularPresentParticiple(verb, presentParticiple);
+        const Tolvex::FormPair past = Tolvex::GetIrregularPast(request);
+        f[2] = Joined(prefix, past.form, past.alternative);
+        const Tolvex::FormPair participle = Tolvex::GetIrregularPastParticiple(request);
+        f[3] = Joined(prefix, participle.form, participle.alternative);
+        f[4] = Joined(prefix, Tolvex::GetIrregularPresentParticiple(request), {});
     } else {
-        Tolvex::GetRegularPast(verb, past);
-        Tolvex::GetRegularPastParticiple(verb, participle);
-        Tolvex::GetRegularPresentParticiple(verb, presentParticiple);
+        f[2] = Tolvex::GetRegularPast(request);
+        f[3] = Tolvex::GetRegularPastParticiple(request);
+        f[4] = Tolvex::GetRegularPresentParticiple(request);
     }
-    Tolvex::GetPresentForms(verb, first, second);
-
-    // Room for the usual fields: about two verbs' length and a few words each.
-    FieldWriter out(c, (kLastResultEdit - 1) * (2 * (prefix.size() + verb.size()) + 16));
-    out.Field(4, {prefix, presentParticiple});
-    out.Field(3, {participle});
-    out.Field(6, {kHaving, participle});
-    out.Field(2, {past});
-    out.Field(5, {prefix, first, kSlash, prefix, second});
-    out.Field(7, {kWill, prefix, verb});
-    out.Field(8, {kHaveHas, participle});
-    out.Field(9, {prefix, verb});
+    const Tolvex::FormPair present = Tolvex::GetPresentForms(request);
+    f[5] = Joined(prefix, present.form, present.alternative);
+    f[6] = Before(kHaving, f[3]);
+    f[8] = Before(kToHave, f[3]);
+    f[9] = Concat({prefix, verb});
 
     // The tense table: a regular verb has no prefix to put in front.
-    const QString none;
-    const QString& tablePrefix = irregular ? prefix : none;
+    const std::string_view tablePrefix = irregular ? std::string_view(prefix) : std::string_view();
     for (const TenseField& field : kTenseFields) {
-        if (irregular)
-            Tolvex::GetIrregularTense(verb, field.code, auxiliary, tenseForm, tenseAlternative);
-        else
-            Tolvex::GetRegularTense(verb, field.code, auxiliary, tenseForm, tenseAlternative);
-        out.Begin(field.edit);
-        PutTenseField(out, field.code, auxiliary, tablePrefix, tenseForm, tenseAlternative);
-        out.End();
+        const Tolvex::TenseAnswer answer = irregular ? Tolvex::GetIrregularTense(request, field.code)
+                                                     : Tolvex::GetRegularTense(request, field.code);
+        f[field.edit] = TenseText(field.code, tablePrefix, answer);
     }
-    out.Finish();
-    return c;
+    static_assert(kTenseFields[14].code == kFutureSimple && kTenseFields[14].edit == kFutureSimpleEdit);
+    f[kFutureEdit] = f[kFutureSimpleEdit];
+    return result;
 }

@@ -1,15 +1,16 @@
-// The composition of a conjugation: what the conjugation page (and the
-// command-line conjugator) shows for a typed verb, from the verb library's
-// answers. Plain functions, no widgets.
+// The composition of a conjugation: what the conjugation page and the
+// command-line conjugator show for a typed verb, from the verb library's
+// answers. A plain function over UTF-8 text, no Qt.
 #pragma once
 
-#include <QString>
+#include "Result.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 // Edit numbers of the conjugation page: Edit2 .. Edit28 are the 27 result
 // fields (Edit1 is the input).
-inline constexpr int kFirstResultEdit = 2;
 inline constexpr int kLastResultEdit = 28;
 
 struct TenseField {
@@ -32,43 +33,31 @@ inline constexpr std::array<int, 27> kFieldOrder = {
 };
 
 struct Conjugation {
+    std::string typed; // the typed text as conjugated: its first 255 characters
+    bool cut = false;  // the typed text was longer
+    std::string base;  // the base verb conjugated instead of a recognised form, else empty
+    std::string note;  // what the typed form is, in Czech, else empty
+
     int verbClass = 0;
     bool classTextSet = false; // false for a class outside 0..2: the label keeps its text
-    QString classText;
-    QString prefix;
-    QString stem;
+    std::string classText;
+    std::string prefix;
+    std::string stem;
 
-    // The text of result field EditN (2..28).
-    QStringView edit(int number) const {
-        return QStringView(fields).mid(spans[number].at, spans[number].size);
-    }
-    QString editText(int number) const { return edit(number).toString(); }
+    std::array<std::string, kLastResultEdit + 1> fields; // index = Edit number, 2..28 used
 
-    // All 27 result texts, one after another in the order they are composed,
-    // so that a conjugation costs one allocation for its fields rather than
-    // one per field; spans say where each field lies.
-    struct Span {
-        qsizetype at = 0;
-        qsizetype size = 0;
-    };
-    QString fields;
-    std::array<Span, kLastResultEdit + 1> spans{}; // index = Edit number, 2..28 used
+    const std::string& edit(int number) const { return fields[number]; }
 };
 
-// The text of a verb class, empty for a class outside 0..2.
-QString ClassText(int verbClass);
-
-// Prefix + Form, and "/" + Prefix + Alternative when there is a real
-// alternative (not empty, not equal to the form).
-QString JoinForms(const QString& prefix, const QString& form, const QString& alternative);
-
-// Classifies the verb as typed (no trimming, no change of case) and composes
-// every result field, asking the library through the wrappers in the order
-// the page does.
-Conjugation Conjugate(const QString& typedVerb);
-
-// The text of a tense field for a tense code: the joined form
-// (JoinForms(prefix, form, alternative)) alone for 110 and 130, otherwise
-// auxiliary, blank, joined form, the blank also when the auxiliary is empty.
-QString TenseFieldText(int code, const QString& auxiliary, const QString& prefix,
-                       const QString& form, const QString& alternative);
+// Conjugates the typed text (no trimming, no change of case), cut to its
+// first 255 characters. Text that cannot be an English verb, and empty or
+// blank text, is refused with the Czech sentence saying why. A recognised
+// inflected form ("went") is conjugated as its base verb ("go"); a form that
+// is also a verb of its own ("found") is conjugated itself.
+//
+// What the composition adds around the library's answers ("having ",
+// "to have ", a prefix, an auxiliary and its blank, "/" between two forms)
+// is added only to a form the library gave: a field whose form the library
+// leaves empty stays empty, and an empty auxiliary adds no blank. Budoucí
+// čas is the library's future simple, as in the tense table.
+Result<Conjugation> Conjugate(std::string_view typed);

@@ -19,6 +19,10 @@ inline constexpr int kTenseButtonSpace = 4;
 
 inline constexpr int kFieldHeight = 20;
 
+// The note line beside the class (notebook font, wrapped): right of the
+// longest class text, left of the infinitive box, above the basic tenses.
+inline constexpr Rect kNoteLine{150, 75, 165, 45};
+
 struct Row {
     const char16_t* label;
     int edit; // Edit number of the row's field

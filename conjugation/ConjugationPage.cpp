@@ -8,6 +8,8 @@
 #include "Looks.h"
 #include "Sheet.h"
 
+#include <string>
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -48,8 +50,8 @@ ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(she
     auto* input = new ClassicEdit(ClassicEdit::Border::Sunken3D, content);
     input->setObjectName(editName(1));
     input->setFont(makeFont(notebookFont));
-    // The library takes at most 255 characters; the wrappers cut a longer
-    // verb, so the field itself sets no limit.
+    // The library takes at most 255 characters; the composition cuts a
+    // longer verb, so the field itself sets no limit.
     input->setMaxLength(std::numeric_limits<int>::max());
     input->setGeometry(toRect(L::kEdit1));
     edits_[1] = input;
@@ -66,11 +68,19 @@ ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(she
     tenseButton_->setCaption(fromUtf16(L::kTenseButtonCaption));
     tenseButton_->setCursor(Qt::PointingHandCursor);
 
+    note_ = new QLabel(content);
+    note_->setObjectName(QStringLiteral("VerbNote"));
+    note_->setFont(makeFont(notebookFont));
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    note_->setGeometry(toRect(L::kNoteLine));
+
     buildBoxes();
     setTabOrder();
     // Shown now, so that the sheet's extent counts them before it is shown.
     input->show();
     tenseButton_->show();
+    note_->show();
     for (FramedGroupBox* box : boxes_)
         box->show();
     sheet->updateExtent();
@@ -135,14 +145,34 @@ FramedGroupBox* ConjugationPage::groupBox(const QString& name) const {
     return nullptr;
 }
 
+void ConjugationPage::conjugate(const QString& verb) {
+    edits_[1]->setText(verb);
+    showConjugationOf(verb);
+}
+
 void ConjugationPage::TenseButtonClick() {
-    const Conjugation result = Conjugate(edits_[1]->text());
-    if (result.classTextSet)
-        sheet_->setLabelCaption(QLatin1String(L::kClassLabel), result.classText);
-    sheet_->setLabelCaption(QLatin1String(L::kPrefixLabel), result.prefix);
-    sheet_->setLabelCaption(QLatin1String(L::kStemLabel), result.stem);
+    showConjugationOf(edits_[1]->text());
+}
+
+void ConjugationPage::showConjugationOf(const QString& typed) {
+    const std::string utf8 = typed.toStdString();
+    const Result<Conjugation> result = Conjugate(utf8);
+    if (!result) {
+        ClearResultLabels();
+        for (int number : kFieldOrder)
+            edits_[number]->clear();
+        note_->setText(QString::fromStdString(result.error()));
+        return;
+    }
+    const auto text = [](const std::string& s) { return QString::fromStdString(s); };
+    const Conjugation& c = *result;
+    if (c.classTextSet)
+        sheet_->setLabelCaption(QLatin1String(L::kClassLabel), text(c.classText));
+    sheet_->setLabelCaption(QLatin1String(L::kPrefixLabel), text(c.prefix));
+    sheet_->setLabelCaption(QLatin1String(L::kStemLabel), text(c.stem));
+    note_->setText(text(c.note));
     for (int number : kFieldOrder)
-        edits_[number]->setText(result.editText(number));
+        edits_[number]->setText(text(c.edit(number)));
 }
 
 void ConjugationPage::ClearResultLabels() {

@@ -1,8 +1,10 @@
 // The conjugation page: the window controls that stand on the page-57 sheet
 // (the input Edit1, the button TenseButton, nine group boxes with the result
-// fields Edit2 .. Edit28) and the click that fills them. The labels, the
-// icons and the headings come from the page file; the result labels Label121,
-// Label124 and Label125 are among them.
+// fields Edit2 .. Edit28, the note line beside the class) and the
+// conjugation that fills them. The labels, the icons and the headings come
+// from the page file; the result labels Label121, Label124 and Label125 are
+// among them. The composition itself is plain code (Conjugation.h); the page
+// converts to and from its UTF-8 once.
 #pragma once
 
 #include <QObject>
@@ -10,6 +12,7 @@
 #include <array>
 
 class FramedGroupBox;
+class QLabel;
 class QLineEdit;
 class Sheet;
 class TEx3DButton;
@@ -23,10 +26,15 @@ public:
     // one of its pictures); the page neither owns it nor the sheet.
     ConjugationPage(Sheet* sheet, TImageList* images);
 
+    // Puts the verb into Edit1 and conjugates it, as typing it and pressing
+    // " Časovat" would.
+    void conjugate(const QString& verb);
+
     // Conjugates the text of Edit1 exactly as typed and writes the class,
-    // prefix and stem labels and all 27 result fields. The class label keeps
-    // its text for a class the page has no text for. The owner connects the
-    // button's clicked() to this.
+    // prefix and stem labels, the note line and all 27 result fields. The
+    // class label keeps its text for a class the page has no text for. Text
+    // that cannot be a verb empties every field and label, and the note line
+    // says why. The owner connects the button's clicked() to this.
     void TenseButtonClick();
 
     // Empties the three result labels (the window does it when first shown).
@@ -38,13 +46,18 @@ public:
     TEx3DButton* tenseButton() const { return tenseButton_; }
     // GroupBox2 .. GroupBox10 by name; nullptr for another name.
     FramedGroupBox* groupBox(const QString& name) const;
+    // The line beside the class: what the typed form is, or why the text
+    // was not conjugated.
+    QLabel* noteLine() const { return note_; }
 
 private:
     void buildBoxes();
     void setTabOrder();
+    void showConjugationOf(const QString& typed);
 
     Sheet* sheet_;
     TEx3DButton* tenseButton_ = nullptr;
+    QLabel* note_ = nullptr;
     std::array<QLineEdit*, 29> edits_{}; // index = Edit number, 1 .. 28 used
     std::array<FramedGroupBox*, 9> boxes_{};
 };

@@ -2,7 +2,7 @@
 
 #include "Sheet.h"
 #include "TablePanel.h"
-#include "TolvexApi.h"
+#include "TolvexLibrary.h"
 #include "TolvexWrappers.h"
 
 namespace {
@@ -14,12 +14,7 @@ const char* const kPanelNames[kIrregularColumns] = {
 } // namespace
 
 bool TolvexBound() {
-    const TolvexApi& api = tolvexApi();
-    return api.InitLibrary && api.GetIrregularCount && api.GetIrregularCell && api.ClassifyVerb &&
-           api.GetIrregularPast && api.GetIrregularPastParticiple &&
-           api.GetIrregularPresentParticiple && api.GetIrregularTense && api.GetRegularPast &&
-           api.GetRegularPastParticiple && api.GetRegularPresentParticiple && api.GetPresentForms &&
-           api.GetRegularTense;
+    return tolvexApi().complete();
 }
 
 IrregularVerbList ReadIrregularVerbs() {
@@ -30,7 +25,8 @@ IrregularVerbList ReadIrregularVerbs() {
         column.reserve(list.count);
     for (int row = 1; row <= list.count; ++row)
         for (int column = 0; column < kIrregularColumns; ++column)
-            list.columns[column].append(Tolvex::GetIrregularCell(row, column));
+            list.columns[column].append(
+                QString::fromStdString(Tolvex::GetIrregularCell(row, column)));
     return list;
 }
 

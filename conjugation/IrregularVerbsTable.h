@@ -26,7 +26,7 @@ constexpr int IrregularColumnHeight(int n) {
     return n * kIrregularRowPitch + 1;
 }
 
-// True when all thirteen operations of the verb library are bound.
+// True when every operation of the verb library is bound.
 bool TolvexBound();
 
 // Fills TablePanelVerb1 .. TablePanelVerb5 of the page-53 sheet: each gets

@@ -1,40 +1,41 @@
 #include "TolvexWrappers.h"
 
-#include "TolvexApi.h"
-#include "Windows1250.h"
+#include "TolvexLibrary.h"
+#include "Windows1250Utf8.h"
 
 namespace Tolvex {
 
+Request::Request(std::string_view utf8) {
+    text_[Windows1250::encodeUtf8Into(utf8, text_, kMaxVerbChars)] = '\0';
+}
+
 namespace {
 
-char g_request[kRequestSize];
-const char* g_result[3];
-
-// The verb whose text is in the request buffer. A conjugation asks about the
-// same verb two dozen times. While this copy shares the caller's allocated
-// string, no one can have changed that text in place (writing to a shared
-// string detaches it first), so it need not be encoded again.
-QString g_requested;
-
-bool SameAsRequested(const QString& verb) {
-    return verb.isSharedWith(g_requested) && verb.constData() == g_requested.constData() &&
-           verb.size() == g_requested.size();
+std::string Text(const char* answer) {
+    std::string text;
+    Windows1250::appendAsUtf8(answer, text);
+    return text;
 }
 
-const char* Request(const QString& verb) {
-    g_result[0] = g_result[1] = g_result[2] = nullptr;
-    if (SameAsRequested(verb))
-        return g_request;
-    const qsizetype n = Windows1250::encodeInto(verb, g_request, kRequestSize - 1);
-    g_request[n] = '\0';
-    g_requested = verb;
-    return g_request;
+FormPair Pair(decltype(&::GetIrregularPast) operation, const Request& verb) {
+    const char* form = nullptr;
+    const char* alternative = nullptr;
+    operation(verb.text(), &form, &alternative);
+    return {Text(form), Text(alternative)};
 }
 
-// Copies a returned text at once into the caller's string (reusing its
-// memory); a null pointer reads as an empty text.
-void Copy(const char* text, QString& out) {
-    Windows1250::decodeTextInto(text, out);
+std::string Single(decltype(&::GetRegularPast) operation, const Request& verb) {
+    const char* form = nullptr;
+    operation(verb.text(), &form);
+    return Text(form);
+}
+
+TenseAnswer Tense(decltype(&::GetRegularTense) operation, const Request& verb, int tense) {
+    const char* auxiliary = nullptr;
+    const char* form = nullptr;
+    const char* alternative = nullptr;
+    operation(verb.text(), tense, &auxiliary, &form, &alternative);
+    return {Text(auxiliary), Text(form), Text(alternative)};
 }
 
 } // namespace
@@ -47,71 +48,57 @@ int GetIrregularCount() {
     return tolvexApi().GetIrregularCount();
 }
 
-QString GetIrregularCell(int row, int column) {
-    QString cell;
-    Copy(tolvexApi().GetIrregularCell(row, column), cell);
-    return cell;
+std::string GetIrregularCell(int row, int column) {
+    return Text(tolvexApi().GetIrregularCell(row, column));
 }
 
-int ClassifyVerb(const QString& verb, QString& prefix, QString& stem) {
-    const int verbClass = tolvexApi().ClassifyVerb(Request(verb), &g_result[0], &g_result[1]);
-    Copy(g_result[0], prefix);
-    Copy(g_result[1], stem);
-    return verbClass;
+Classification ClassifyVerb(const Request& verb) {
+    const char* prefix = nullptr;
+    const char* stem = nullptr;
+    const int verbClass = tolvexApi().ClassifyVerb(verb.text(), &prefix, &stem);
+    return {verbClass, Text(prefix), Text(stem)};
 }
 
-void GetIrregularPast(const QString& verb, QString& form, QString& alternative) {
-    tolvexApi().GetIrregularPast(Request(verb), &g_result[0], &g_result[1]);
-    Copy(g_result[0], form);
-    Copy(g_result[1], alternative);
+FormPair GetIrregularPast(const Request& verb) {
+    return Pair(tolvexApi().GetIrregularPast, verb);
 }
 
-void GetIrregularPastParticiple(const QString& verb, QString& form, QString& alternative) {
-    tolvexApi().GetIrregularPastParticiple(Request(verb), &g_result[0], &g_result[1]);
-    Copy(g_result[0], form);
-    Copy(g_result[1], alternative);
+FormPair GetIrregularPastParticiple(const Request& verb) {
+    return Pair(tolvexApi().GetIrregularPastParticiple, verb);
 }
 
-void GetIrregularPresentParticiple(const QString& verb, QString& form) {
-    tolvexApi().GetIrregularPresentParticiple(Request(verb), &g_result[0]);
-    Copy(g_result[0], form);
+std::string GetIrregularPresentParticiple(const Request& verb) {
+    return Single(tolvexApi().GetIrregularPresentParticiple, verb);
 }
 
-void GetIrregularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
-                       QString& alternative) {
-    tolvexApi().GetIrregularTense(Request(verb), tense, &g_result[0], &g_result[1], &g_result[2]);
-    Copy(g_result[0], auxiliary);
-    Copy(g_result[1], form);
-    Copy(g_result[2], alternative);
+TenseAnswer GetIrregularTense(const Request& verb, int tense) {
+    return Tense(tolvexApi().GetIrregularTense, verb, tense);
 }
 
-void GetRegularPast(const QString& verb, QString& form) {
-    tolvexApi().GetRegularPast(Request(verb), &g_result[0]);
-    Copy(g_result[0], form);
+std::string GetRegularPast(const Request& verb) {
+    return Single(tolvexApi().GetRegularPast, verb);
 }
 
-void GetRegularPastParticiple(const QString& verb, QString& form) {
-    tolvexApi().GetRegularPastParticiple(Request(verb), &g_result[0]);
-    Copy(g_result[0], form);
+std::string GetRegularPastParticiple(const Request& verb) {
+    return Single(tolvexApi().GetRegularPastParticiple, verb);
 }
 
-void GetRegularPresentParticiple(const QString& verb, QString& form) {
-    tolvexApi().GetRegularPresentParticiple(Request(verb), &g_result[0]);
-    Copy(g_result[0], form);
+std::string GetRegularPresentParticiple(const Request& verb) {
+    return Single(tolvexApi().GetRegularPresentParticiple, verb);
 }
 
-void GetPresentForms(const QString& verb, QString& first, QString& second) {
-    tolvexApi().GetPresentForms(Request(verb), &g_result[0], &g_result[1]);
-    Copy(g_result[0], first);
-    Copy(g_result[1], second);
+FormPair GetPresentForms(const Request& verb) {
+    return Pair(tolvexApi().GetPresentForms, verb);
 }
 
-void GetRegularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
-                     QString& alternative) {
-    tolvexApi().GetRegularTense(Request(verb), tense, &g_result[0], &g_result[1], &g_result[2]);
-    Copy(g_result[0], auxiliary);
-    Copy(g_result[1], form);
-    Copy(g_result[2], alternative);
+TenseAnswer GetRegularTense(const Request& verb, int tense) {
+    return Tense(tolvexApi().GetRegularTense, verb, tense);
+}
+
+BaseVerb FindBaseVerb(const Request& typed) {
+    int formKind = 0;
+    const char* base = tolvexApi().FindBaseVerb(typed.text(), &formKind);
+    return {Text(base), formKind};
 }
 
 } // namespace Tolvex

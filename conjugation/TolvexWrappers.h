@@ -1,30 +1,66 @@
-// One wrapper per operation of the verb library, named like the operation.
-// They share one request buffer of 256 characters and three result pointers,
-// so they are not reentrant: call them from one thread only. A verb longer
-// than 255 characters is cut to its first 255 before the call; a null result
-// reads as an empty text; every text is copied at once.
+// One wrapper per operation of the verb library, named like the operation,
+// over UTF-8 text: the verb is cut to the library's 255 characters and
+// converted to Windows-1250 (a Request), every returned text is copied at
+// once into a plain value (a null pointer reads as an empty text). Like the
+// library, for one thread at a time.
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace Tolvex {
 
-inline constexpr int kRequestSize = 256; // 255 characters and the terminator
+inline constexpr std::size_t kMaxVerbChars = 255; // and the terminator: 256 bytes
+
+// A verb as the library takes it: Windows-1250, at most 255 characters. Made
+// from UTF-8 text wherever a wrapper takes a verb; a caller asking about
+// one verb many times converts it once.
+class Request {
+public:
+    Request(std::string_view utf8);
+    Request(const std::string& utf8) : Request(std::string_view(utf8)) {}
+    Request(const char* utf8) : Request(std::string_view(utf8)) {}
+    const char* text() const { return text_; }
+
+private:
+    char text_[kMaxVerbChars + 1];
+};
+
+struct Classification {
+    int verbClass = 0; // 0 regular, 1 irregular, 2 irregular derived
+    std::string prefix;
+    std::string stem;
+};
+
+struct FormPair {
+    std::string form;
+    std::string alternative; // or the second present form
+};
+
+struct TenseAnswer {
+    std::string auxiliary;
+    std::string form;
+    std::string alternative;
+};
+
+struct BaseVerb {
+    std::string base; // empty: the text is no inflected form of another verb
+    int formKind = 0; // bits, see FindBaseVerb in tolvex.h
+};
 
 void InitLibrary();
 int GetIrregularCount();
-QString GetIrregularCell(int row, int column);
-int ClassifyVerb(const QString& verb, QString& prefix, QString& stem);
-void GetIrregularPast(const QString& verb, QString& form, QString& alternative);
-void GetIrregularPastParticiple(const QString& verb, QString& form, QString& alternative);
-void GetIrregularPresentParticiple(const QString& verb, QString& form);
-void GetIrregularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
-                       QString& alternative);
-void GetRegularPast(const QString& verb, QString& form);
-void GetRegularPastParticiple(const QString& verb, QString& form);
-void GetRegularPresentParticiple(const QString& verb, QString& form);
-void GetPresentForms(const QString& verb, QString& first, QString& second);
-void GetRegularTense(const QString& verb, int tense, QString& auxiliary, QString& form,
-                     QString& alternative);
+std::string GetIrregularCell(int row, int column);
+Classification ClassifyVerb(const Request& verb);
+FormPair GetIrregularPast(const Request& verb);
+FormPair GetIrregularPastParticiple(const Request& verb);
+std::string GetIrregularPresentParticiple(const Request& verb);
+TenseAnswer GetIrregularTense(const Request& verb, int tense);
+std::string GetRegularPast(const Request& verb);
+std::string GetRegularPastParticiple(const Request& verb);
+std::string GetRegularPresentParticiple(const Request& verb);
+FormPair GetPresentForms(const Request& verb);
+TenseAnswer GetRegularTense(const Request& verb, int tense);
+BaseVerb FindBaseVerb(const Request& typed);
 
 } // namespace Tolvex

@@ -1,117 +1,181 @@
 // brevanta-conjugate: conjugates English verbs given as arguments or one per
-// line on standard input, as the conjugation page would show them.
+// line on standard input, as the conjugation page would show them. Links the
+// verb library (bound at start) and the standard library only.
 #include "ConjugateCli.h"
-#include "TolvexApi.h"
+#include "InputLines.h"
+#include "OutputFile.h"
+#include "TolvexLibrary.h"
+#include "Utf8.h"
+#include "VerbInput.h"
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
-
-#include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-void Write(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsageError = 2;
+
+constexpr const char* kProgram = "brevanta-conjugate: ";
+constexpr const char* kUnknownOption = "neznámá volba ";
+constexpr const char* kStdoutClosed = "standardní výstup není otevřený";
+constexpr const char* kLine = "řádek ";
+constexpr const char* kArgument = "argument ";
+constexpr const char* kCut = "sloveso delší než 255 znaků je zkráceno na prvních 255: ";
+constexpr const char* kNul = "obsahuje nulový bajt; řádek je vynechán";
+constexpr const char* kNotUtf8 = "není platné UTF-8; vynecháno";
+
+void Say(std::string_view where, std::string_view message) {
+    std::string line(kProgram);
+    line += where;
+    line += message;
+    line += '\n';
+    WriteError(line);
 }
 
-QByteArray ReadAll(std::FILE* in) {
-    QByteArray all;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        all.append(buffer, static_cast<qsizetype>(n));
-    return all;
-}
-
-// Conjugates one verb and writes its line or block; output is gathered and
-// written in large pieces.
-class Output {
+// The conjugations of one run and what became of its inputs.
+class Run {
 public:
-    explicit Output(bool tsv) : tsv_(tsv) {
-        pending_.reserve(kFlushAt + 4096);
+    explicit Run(bool tsv) : out_(STDOUT_FILENO), tsv_(tsv) {
         if (tsv_)
-            pending_ = TsvHeader() + QLatin1Char('\n');
+            out_.pending() += TsvHeader() + '\n';
     }
-    ~Output() { Flush(); }
 
-    void Verb(const QString& verb) {
-        const Conjugation c = Conjugate(verb);
+    // Conjugates one input and gathers its line or block; where names the
+    // input in messages ("řádek 3: "). False once the output failed.
+    bool verb(std::string_view text, std::string_view where, bool cutBefore) {
+        ++inputs_;
+        const Result<Conjugation> c = Conjugate(text);
+        if (!c) {
+            refuse(where, c.error());
+            return true;
+        }
+        if (cutBefore || c->cut)
+            Say(where, kCut + VerbInput::quoted(c->typed));
+        std::string& out = out_.pending();
         if (tsv_) {
-            AppendTsvLine(pending_, verb, c);
+            AppendTsvLine(out, *c);
         } else {
             if (!first_)
-                pending_ += QLatin1Char('\n');
-            pending_ += ReadableBlock(verb, c);
+                out += '\n';
+            AppendReadableBlock(out, *c);
         }
         first_ = false;
-        // Small pieces keep the buffers below the allocator's mmap threshold,
-        // so they are reused instead of mapped and faulted in again.
-        if (pending_.size() > kFlushAt)
-            Flush();
+        return check(out_.written());
+    }
+
+    void refuse(std::string_view where, std::string_view why) {
+        ++refused_;
+        Say(where, why);
+    }
+    void countInput() { ++inputs_; }
+    bool check(const Result<Done>& r) {
+        if (!r)
+            fail(r.error());
+        return r.ok();
+    }
+    void fail(const std::string& error) {
+        if (ioError_.empty())
+            ioError_ = error;
+    }
+
+    // Writes what is left; the exit status of the run.
+    int finish() {
+        check(out_.close());
+        if (!ioError_.empty()) {
+            Say({}, ioError_);
+            return kFailed;
+        }
+        return inputs_ > 0 && refused_ == inputs_ ? kFailed : kOk;
     }
 
 private:
-    static constexpr qsizetype kFlushAt = 16 * 1024;
-
-    void Flush() {
-        Write(pending_);
-        pending_.truncate(0);
-    }
-
+    OutputFile out_;
     bool tsv_;
     bool first_ = true;
-    QString pending_;
+    std::size_t inputs_ = 0;
+    std::size_t refused_ = 0;
+    std::string ioError_;
 };
+
+void FromArguments(Run& run, const std::vector<std::string>& verbs) {
+    for (std::size_t i = 0; i < verbs.size(); ++i) {
+        const std::string where = kArgument + std::to_string(i + 1) + ": ";
+        if (!Utf8::isValid(verbs[i])) {
+            run.countInput();
+            run.refuse(where, kNotUtf8);
+        } else if (!run.verb(verbs[i], where, false)) {
+            return;
+        }
+    }
+}
+
+// One verb a line; blank lines are skipped without a word.
+void FromStandardInput(Run& run) {
+    InputLines lines(STDIN_FILENO);
+    InputLine line;
+    for (;;) {
+        const Result<bool> read = lines.next(line);
+        if (!read) {
+            run.fail(read.error());
+            return;
+        }
+        if (!*read)
+            return;
+        if (line.blank())
+            continue;
+        const std::string where = kLine + std::to_string(line.number) + ": ";
+        if (line.nul || line.invalidUtf8) {
+            run.countInput();
+            run.refuse(where, line.nul ? kNul : kNotUtf8);
+        } else if (!run.verb(line.text, where, line.cut)) {
+            return;
+        }
+    }
+}
+
+// Writes a whole text to standard output: the exit status.
+int Print(const std::string& text) {
+    OutputFile out(STDOUT_FILENO);
+    out.pending() = text;
+    const Result<Done> r = out.close();
+    if (!r) {
+        Say({}, r.error());
+        return kFailed;
+    }
+    return kOk;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CliOptions options = ParseCliArguments(arguments);
-    if (!options.badOption.isEmpty()) {
-        std::fprintf(stderr, "brevanta-conjugate: neznámá volba %s\n\n%s",
-                     options.badOption.toUtf8().constData(), CliUsage().toUtf8().constData());
-        return 2;
+    const CliOptions options = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
+    if (!options.badOption.empty()) {
+        WriteError(kProgram + (kUnknownOption + options.badOption) + "\n\n" + CliUsage());
+        return kUsageError;
     }
-    if (options.help) {
-        Write(CliUsage());
-        return 0;
+    if (!IsOpen(STDOUT_FILENO)) {
+        Say({}, kStdoutClosed);
+        return kFailed;
     }
-    if (options.version) {
-        Write(QStringLiteral("brevanta-conjugate (Brevanta) " BREVANTA_VERSION "\n"));
-        return 0;
+    if (options.help)
+        return Print(CliUsage());
+    if (options.version)
+        return Print("brevanta-conjugate (Brevanta) " BREVANTA_VERSION "\n");
+
+    if (const Result<Done> bound = BindTolvexLibrary(ExecutableFolder()); !bound) {
+        Say({}, bound.error());
+        return kFailed;
     }
-    const QString error = BindTolvex(ExecutableDir());
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "brevanta-conjugate: %s\n", error.toUtf8().constData());
-        return 1;
-    }
-    if (options.irregular) {
-        Write(IrregularTable(options.tsv));
-        return 0;
-    }
-    Output output(options.tsv);
-    if (!options.verbs.isEmpty()) {
-        for (const QString& verb : options.verbs)
-            output.Verb(verb);
-        return 0;
-    }
-    // From standard input: one verb a line; blanks around it and empty lines
-    // are skipped, a Windows line end is taken as a line end.
-    const QByteArray input = ReadAll(stdin);
-    qsizetype start = 0;
-    while (start < input.size()) {
-        qsizetype end = input.indexOf('\n', start);
-        if (end < 0)
-            end = input.size();
-        const QString line = QString::fromUtf8(input.constData() + start, end - start).trimmed();
-        if (!line.isEmpty())
-            output.Verb(line);
-        start = end + 1;
-    }
-    return 0;
+    if (options.irregular)
+        return Print(IrregularTable(options.tsv));
+
+    Run run(options.tsv);
+    if (!options.verbs.empty())
+        FromArguments(run, options.verbs);
+    else
+        FromStandardInput(run);
+    return run.finish();
 }

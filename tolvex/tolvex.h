@@ -45,6 +45,16 @@ TOLVEX_API void GetRegularPresentParticiple(const char* verb, const char** form)
 TOLVEX_API void GetPresentForms(const char* verb, const char** first, const char** second);
 TOLVEX_API void GetRegularTense(const char* verb, int tense, const char** auxiliary,
                                 const char** form, const char** alternative);
+/* Recognises an inflected form typed instead of a base verb: "went" -> "go",
+ * "travelled" -> "travel", "studies" -> "study", "stopped" -> "stop".
+ * Returns the base verb, or "" when the text is not a recognised inflected form
+ * of another verb (also for a base verb itself, "" and NULL input).
+ * *formKind (may be NULL) receives a bit set: 1 past, 2 past participle,
+ * 4 present participle (-ing), 8 third person singular (-s; also am/is/are
+ * for "be"), and 16 when the typed text is also a verb of its own (found =
+ * find/found, lay = lie/lay, saw = see/saw): then the caller conjugates the
+ * typed verb itself and only mentions the other reading. 0 with "". */
+TOLVEX_API const char* FindBaseVerb(const char* typed, int* formKind);
 
 /* The same operations as pointer types, for callers that bind them at run time. */
 typedef void (*TolvexInitLibraryFn)(void);
@@ -54,6 +64,7 @@ typedef int (*TolvexClassifyVerbFn)(const char*, const char**, const char**);
 typedef void (*TolvexFormPairFn)(const char*, const char**, const char**);
 typedef void (*TolvexFormFn)(const char*, const char**);
 typedef void (*TolvexTenseFn)(const char*, int, const char**, const char**, const char**);
+typedef const char* (*TolvexFindBaseVerbFn)(const char* typed, int* formKind);
 
 #ifdef __cplusplus
 }

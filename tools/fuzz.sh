@@ -25,7 +25,8 @@ cmake --build "$build" --target tolvex_fuzz dict_fuzz
 corpus="$build/fuzz-corpus"
 mkdir -p "$corpus"
 n=0
-for verb in take understand misunderstand "give up" "to GO" travel panic be can "" \
+for verb in take understand misunderstand "give up" "to GO" travel panic be can "" went \
+    travelled deep-froze kidnapped Studies misbehaved \
     "$(printf '\t\001x')" "Žluť"; do
     n=$((n + 1))
     printf '\156\000\000\000\001\000\000\000%s' "$verb" > "$corpus/seed$n"

@@ -1,5 +1,6 @@
 #include "SearchJump.h"
 
+#include "ConjugationPage.h"
 #include "FoundMark.h"
 #include "SearchIndex.h"
 #include "Sheet.h"

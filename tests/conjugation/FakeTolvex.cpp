@@ -64,6 +64,12 @@ FakeTolvex::FakeTolvex() : saved_(tolvexApi()) {
     api.GetRegularTense = [](const char* v, int t, const char** a, const char** b, const char** c) {
         Answer("GetRegularTense", v, t, a, b, c);
     };
+    api.FindBaseVerb = [](const char* typed, int* formKind) {
+        g_fake->calls.push_back({"FindBaseVerb", typed ? typed : "<null>", 0, {}});
+        if (formKind)
+            *formKind = g_fake->formKind;
+        return g_fake->base;
+    };
     tolvexApi() = api;
 }
 

@@ -3,7 +3,7 @@
 // composition ask and pass.
 #pragma once
 
-#include "TolvexApi.h"
+#include "TolvexLibrary.h"
 
 #include <map>
 #include <string>
@@ -20,6 +20,9 @@ struct FakeTolvex {
     int verbClass = 0;
     const char* prefix = nullptr;
     const char* stem = nullptr;
+    // FindBaseVerb's answer for every text (nullptr = a null pointer).
+    const char* base = "";
+    int formKind = 0;
     // Answers by operation name: up to three texts (nullptr = a null pointer).
     std::map<std::string, std::vector<const char*>> answers;
     // Answers of the tense operations by code; missing codes answer nulls.

@@ -1,68 +1,46 @@
-// The composition of a conjugation and the wrappers, against a test double of
-// the verb library.
+// The composition of a conjugation, the check of typed input and the
+// wrappers, against a test double of the verb library.
 #include "Conjugation.h"
 #include "FakeTolvex.h"
 #include "TolvexWrappers.h"
-#include "Windows1250.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace {
 
 using Ops = std::vector<std::string>;
+using Fields = std::map<int, std::string>;
 
-struct JoinCase {
-    const char* prefix;
-    const char* form;
-    const char* alternative;
-    const char* joined;
-};
-
-TEST(JoinForms, JoinsARealAlternativeWithThePrefixOnBothSides) {
-    const JoinCase cases[] = {
-        {"", "took", "", "took"},
-        {"", "learnt", "learned", "learnt/learned"},
-        {"", "took", "took", "took"},         // equal to the form: none
-        {"", "Took", "took", "Took/took"},    // the comparison is exact
-        {"under", "stood", "", "understood"}, //
-        {"under", "stood", "stood", "understood"},
-        {"re", "learnt", "learned", "relearnt/relearned"},
-        {"", "", "", ""},
-        {"x", "", "", "x"},
-    };
-    for (const JoinCase& c : cases)
-        EXPECT_EQ(JoinForms(QString::fromUtf8(c.prefix), QString::fromUtf8(c.form),
-                            QString::fromUtf8(c.alternative)),
-                  QString::fromUtf8(c.joined))
-            << c.prefix << " " << c.form << " " << c.alternative;
+Ops Expected(const Ops& front, const char* tenseOperation) {
+    Ops ops = front;
+    ops.insert(ops.end(), kTenseFields.size(), tenseOperation);
+    return ops;
 }
 
-TEST(ClassText, NamesTheThreeClassesAndNothingElse) {
-    EXPECT_EQ(ClassText(0), QStringLiteral("Pravidelné"));
-    EXPECT_EQ(ClassText(1), QStringLiteral("Nepravidelné"));
-    EXPECT_EQ(ClassText(2), QStringLiteral("Nepravidelné odvozené"));
-    EXPECT_EQ(ClassText(-1), QString());
-    EXPECT_EQ(ClassText(3), QString());
+Conjugation Conjugated(std::string_view verb) {
+    Result<Conjugation> c = Conjugate(verb);
+    EXPECT_TRUE(c.ok()) << verb << ": " << (c.ok() ? "" : c.error());
+    return c.ok() ? std::move(*c) : Conjugation{};
+}
+
+void ExpectFields(const Conjugation& c, const Fields& expected) {
+    for (const auto& [edit, text] : expected)
+        EXPECT_EQ(c.edit(edit), text) << "Edit" << edit;
 }
 
 TEST(FieldTables, CoverTheTwentySevenFieldsOnce) {
     std::vector<int> seen(kLastResultEdit + 1, 0);
     for (int edit : kFieldOrder)
         ++seen[edit];
-    for (int edit = kFirstResultEdit; edit <= kLastResultEdit; ++edit)
+    for (int edit = 2; edit <= kLastResultEdit; ++edit)
         EXPECT_EQ(seen[edit], 1) << edit;
     for (std::size_t i = 1; i < kTenseFields.size(); ++i)
         EXPECT_LT(kTenseFields[i - 1].code, kTenseFields[i].code);
     for (std::size_t i = 0; i < kTenseFields.size(); ++i)
         EXPECT_EQ(kFieldOrder[8 + i], kTenseFields[i].edit);
-}
-
-Ops Expected(const Ops& front, const char* tenseOperation) {
-    Ops ops = front;
-    ops.insert(ops.end(), kTenseFields.size(), tenseOperation);
-    return ops;
 }
 
 TEST(Conjugate, RegularVerbAsksOnlyTheRegularOperations) {
@@ -79,32 +57,34 @@ TEST(Conjugate, RegularVerbAsksOnlyTheRegularOperations) {
     fake.tenses[130] = {"", "play", "plays"};
     fake.tenses[150] = {"will", "play", ""};
 
-    const Conjugation c = Conjugate(QStringLiteral("play"));
+    const Conjugation c = Conjugated("play");
 
     EXPECT_EQ(fake.Operations(),
-              Expected({"ClassifyVerb", "GetRegularPast", "GetRegularPastParticiple",
+              Expected({"FindBaseVerb", "ClassifyVerb", "GetRegularPast", "GetRegularPastParticiple",
                         "GetRegularPresentParticiple", "GetPresentForms"},
                        "GetRegularTense"));
     for (std::size_t i = 0; i < kTenseFields.size(); ++i)
-        EXPECT_EQ(fake.calls[5 + i].tense, kTenseFields[i].code);
+        EXPECT_EQ(fake.calls[6 + i].tense, kTenseFields[i].code);
     for (const auto& call : fake.calls)
         EXPECT_EQ(call.verb, "play") << call.operation;
     EXPECT_TRUE(c.classTextSet);
-    EXPECT_EQ(c.classText, QStringLiteral("Pravidelné"));
-    EXPECT_EQ(c.prefix, QString());
-    EXPECT_EQ(c.stem, QStringLiteral("play"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("played"));
-    EXPECT_EQ(c.editText(3), QStringLiteral("played"));
-    EXPECT_EQ(c.editText(4), QStringLiteral("playing"));
-    EXPECT_EQ(c.editText(5), QStringLiteral("play/plays"));
-    EXPECT_EQ(c.editText(6), QStringLiteral("having played"));
-    EXPECT_EQ(c.editText(7), QStringLiteral("will play"));
-    EXPECT_EQ(c.editText(8), QStringLiteral("have/has played"));
-    EXPECT_EQ(c.editText(9), QStringLiteral("play"));
-    EXPECT_EQ(c.editText(17), QStringLiteral("played"));
-    EXPECT_EQ(c.editText(18), QStringLiteral("was/were playing"));
-    EXPECT_EQ(c.editText(10), QStringLiteral("play/plays"));
-    EXPECT_EQ(c.editText(24), QStringLiteral("will play"));
+    EXPECT_EQ(c.classText, "Pravidelné");
+    EXPECT_EQ(c.prefix, "");
+    EXPECT_EQ(c.stem, "play");
+    EXPECT_EQ(c.base, "");
+    EXPECT_EQ(c.note, "");
+    ExpectFields(c, {{2, "played"},
+                     {3, "played"},
+                     {4, "playing"},
+                     {5, "play/plays"},
+                     {6, "having played"},
+                     {7, "will play"},
+                     {8, "to have played"},
+                     {9, "play"},
+                     {17, "played"},
+                     {18, "was/were playing"},
+                     {10, "play/plays"},
+                     {24, "will play"}});
 }
 
 TEST(Conjugate, DerivedVerbAsksForTheStemAndPutsThePrefixEverywhere) {
@@ -119,44 +99,114 @@ TEST(Conjugate, DerivedVerbAsksForTheStemAndPutsThePrefixEverywhere) {
     fake.tenses[110] = {"", "stood", ""};
     fake.tenses[112] = {"was/were", "stood", ""};
     fake.tenses[130] = {"", "stand", "stands"};
+    fake.tenses[150] = {"will", "stand", ""};
     fake.tenses[161] = {"will have been", "standing", "standin"};
 
-    const Conjugation c = Conjugate(QStringLiteral("understand"));
+    const Conjugation c = Conjugated("understand");
 
     EXPECT_EQ(fake.Operations(),
-              Expected({"ClassifyVerb", "GetIrregularPast", "GetIrregularPastParticiple",
-                        "GetIrregularPresentParticiple", "GetPresentForms"},
+              Expected({"FindBaseVerb", "ClassifyVerb", "GetIrregularPast",
+                        "GetIrregularPastParticiple", "GetIrregularPresentParticiple",
+                        "GetPresentForms"},
                        "GetIrregularTense"));
-    EXPECT_EQ(fake.calls[0].verb, "understand");
-    for (std::size_t i = 1; i < fake.calls.size(); ++i)
+    EXPECT_EQ(fake.calls[1].verb, "understand");
+    for (std::size_t i = 2; i < fake.calls.size(); ++i)
         EXPECT_EQ(fake.calls[i].verb, "stand") << fake.calls[i].operation;
-    EXPECT_EQ(c.classText, QStringLiteral("Nepravidelné odvozené"));
-    EXPECT_EQ(c.prefix, QStringLiteral("under"));
-    EXPECT_EQ(c.stem, QStringLiteral("stand"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("understood"));
-    EXPECT_EQ(c.editText(3), QStringLiteral("understood")); // alternative equal to form: once
-    EXPECT_EQ(c.editText(4), QStringLiteral("understanding"));
-    EXPECT_EQ(c.editText(5), QStringLiteral("understand/understands"));
-    EXPECT_EQ(c.editText(6), QStringLiteral("having understood"));
-    EXPECT_EQ(c.editText(7), QStringLiteral("will understand"));
-    EXPECT_EQ(c.editText(8), QStringLiteral("have/has understood"));
-    EXPECT_EQ(c.editText(9), QStringLiteral("understand"));
-    EXPECT_EQ(c.editText(17), QStringLiteral("understood"));
-    EXPECT_EQ(c.editText(19), QStringLiteral("was/were understood"));
-    EXPECT_EQ(c.editText(10), QStringLiteral("understand/understands"));
-    EXPECT_EQ(c.editText(28), QStringLiteral("will have been understanding/understandin"));
+    EXPECT_EQ(c.classText, "Nepravidelné odvozené");
+    EXPECT_EQ(c.prefix, "under");
+    EXPECT_EQ(c.stem, "stand");
+    ExpectFields(c, {{2, "understood"},
+                     {3, "understood"}, // alternative equal to the form: once
+                     {4, "understanding"},
+                     {5, "understand/understands"},
+                     {6, "having understood"},
+                     {7, "will understand"},
+                     {8, "to have understood"},
+                     {9, "understand"},
+                     {17, "understood"},
+                     {19, "was/were understood"},
+                     {10, "understand/understands"},
+                     {24, "will understand"},
+                     {28, "will have been understanding/understandin"}});
 }
 
-TEST(Conjugate, HavingAppearsOnceBeforeAParticipleWithAlternative) {
+// The joining rule: Prefix + Form, and "/" + Prefix + Alternative for a real
+// alternative; the prefix never stands alone.
+TEST(Conjugate, JoinsFormsWithThePrefixOnBothSides) {
+    const struct {
+        const char* prefix;
+        const char* form;
+        const char* alternative;
+        const char* joined;
+    } cases[] = {
+        {"", "took", "", "took"},
+        {"", "learnt", "learned", "learnt/learned"},
+        {"", "took", "took", "took"},      // equal to the form: none
+        {"", "Took", "took", "Took/took"}, // the comparison is exact
+        {"under", "stood", "", "understood"},
+        {"under", "stood", "stood", "understood"},
+        {"re", "learnt", "learned", "relearnt/relearned"},
+        {"", "", "", ""},
+        {"x", "", "", ""},
+        {"x", nullptr, "alt", "xalt"},
+    };
+    for (const auto& j : cases) {
+        FakeTolvex fake;
+        fake.verbClass = *j.prefix ? 2 : 1;
+        fake.prefix = j.prefix;
+        fake.stem = "stem";
+        fake.answers["GetIrregularPast"] = {j.form, j.alternative};
+        fake.tenses[110] = {"", j.form, j.alternative};
+        const Conjugation c = Conjugated("verb");
+        EXPECT_EQ(c.edit(2), j.joined) << j.prefix << " " << (j.form ? j.form : "(null)");
+        EXPECT_EQ(c.edit(17), j.joined) << j.prefix << " " << (j.form ? j.form : "(null)");
+    }
+}
+
+TEST(Conjugate, HavingAndToHaveAppearOnceBeforeAParticipleWithAlternative) {
     FakeTolvex fake;
     fake.verbClass = 2;
     fake.prefix = "re";
     fake.stem = "learn";
     fake.answers["GetIrregularPastParticiple"] = {"learnt", "learned"};
-    const Conjugation c = Conjugate(QStringLiteral("relearn"));
-    EXPECT_EQ(c.editText(3), QStringLiteral("relearnt/relearned"));
-    EXPECT_EQ(c.editText(6), QStringLiteral("having relearnt/relearned"));
-    EXPECT_EQ(c.editText(8), QStringLiteral("have/has relearnt/relearned"));
+    const Conjugation c = Conjugated("relearn");
+    ExpectFields(c, {{3, "relearnt/relearned"},
+                     {6, "having relearnt/relearned"},
+                     {8, "to have relearnt/relearned"}});
+}
+
+// Nothing the library leaves empty is dressed up: no "having ", "to have ",
+// lone "/", prefix or auxiliary around nothing.
+TEST(Conjugate, FieldsTheLibraryLeavesEmptyStayEmpty) {
+    for (const int verbClass : {0, 1, 2}) {
+        SCOPED_TRACE(verbClass);
+        FakeTolvex fake;
+        fake.verbClass = verbClass;
+        fake.prefix = "over";
+        fake.stem = "do";
+        for (const TenseField& f : kTenseFields)
+            fake.tenses[f.code] = {"will have been", "", ""};
+        const Conjugation c = Conjugated("overdo");
+        for (int edit : kFieldOrder) {
+            if (edit == 9)
+                continue; // the verb itself
+            EXPECT_EQ(c.edit(edit), "") << "Edit" << edit;
+        }
+    }
+}
+
+TEST(Conjugate, PassiveFieldsOfAVerbWithoutObjectStayEmpty) {
+    FakeTolvex fake;
+    fake.verbClass = 0;
+    fake.answers["GetRegularPastParticiple"] = {"arrived"};
+    fake.tenses[111] = {"was/were", "arriving", ""};
+    fake.tenses[112] = {"was/were", "", ""};
+    fake.tenses[113] = {"was/were being", nullptr, nullptr};
+    fake.tenses[122] = {"had been", "", nullptr};
+    fake.tenses[132] = {"", "", ""};
+    fake.tenses[152] = {nullptr, nullptr, nullptr};
+    const Conjugation c = Conjugated("arrive");
+    ExpectFields(c, {{18, "was/were arriving"}, {19, ""}, {20, ""}, {23, ""}, {12, ""}, {26, ""}});
 }
 
 TEST(Conjugate, BlankRulesOfTheTenseFields) {
@@ -166,22 +216,89 @@ TEST(Conjugate, BlankRulesOfTheTenseFields) {
     fake.stem = "go";
     fake.tenses[110] = {"had", "went", ""}; // an auxiliary for 110 is not shown
     fake.tenses[130] = {"do", "go", "goes"};
-    fake.tenses[111] = {"", "going", ""}; // empty auxiliary: the field begins with a blank
-    // 112 answers nothing at all (null pointers)
-    const Conjugation c = Conjugate(QStringLiteral("go"));
-    EXPECT_EQ(c.editText(17), QStringLiteral("went"));
-    EXPECT_EQ(c.editText(10), QStringLiteral("go/goes"));
-    EXPECT_EQ(c.editText(18), QStringLiteral(" going"));
-    EXPECT_EQ(c.editText(19), QStringLiteral(" "));
+    fake.tenses[111] = {"", "going", ""}; // empty auxiliary: no blank before the form
+    // 112 answers nothing at all (null pointers): nothing to show
+    const Conjugation c = Conjugated("go");
+    ExpectFields(c, {{17, "went"}, {10, "go/goes"}, {18, "going"}, {19, ""}});
 }
 
-TEST(Conjugate, PresentAlwaysHasASlash) {
+TEST(Conjugate, PresentFormsJoinedLikeAlternatives) {
+    const struct {
+        const char* first;
+        const char* second;
+        const char* shown;
+    } cases[] = {
+        {"walk", "walks", "walk/walks"},
+        {"can", "can", "can"}, // a modal: one form, not "can/can"
+        {"must", "", "must"},
+        {nullptr, nullptr, ""},
+    };
+    for (const auto& p : cases) {
+        FakeTolvex fake;
+        fake.verbClass = 1;
+        fake.answers["GetPresentForms"] = {p.first, p.second};
+        EXPECT_EQ(Conjugated("x").edit(5), p.shown) << p.shown;
+    }
+}
+
+// A modal verb through the composition, field by field, with answers like
+// the library's: the composition adds nothing that makes "will can".
+TEST(Conjugate, ModalVerbGetsNothingAddedThatEnglishLacks) {
     FakeTolvex fake;
     fake.verbClass = 1;
-    fake.answers["GetPresentForms"] = {"must", ""};
-    EXPECT_EQ(Conjugate(QStringLiteral("must")).editText(5), QStringLiteral("must/"));
-    fake.answers["GetPresentForms"] = {nullptr, nullptr};
-    EXPECT_EQ(Conjugate(QStringLiteral("x")).editText(5), QStringLiteral("/"));
+    fake.prefix = "";
+    fake.stem = "can";
+    fake.answers["GetIrregularPast"] = {"could", "was/were able to"};
+    fake.answers["GetIrregularPastParticiple"] = {"been able to", ""};
+    fake.answers["GetIrregularPresentParticiple"] = {"being able to"};
+    fake.answers["GetPresentForms"] = {"can", "can"};
+    fake.tenses[110] = {"", "could", "was/were able to"};
+    fake.tenses[120] = {"had", "been able to", ""};
+    fake.tenses[130] = {"", "can", ""};
+    fake.tenses[140] = {"have/has", "been able to", ""};
+    fake.tenses[150] = {"will", "be able to", ""};
+    fake.tenses[160] = {"will have", "been able to", ""};
+    const Conjugation c = Conjugated("can");
+    const Fields expected = {
+        {4, "being able to"},
+        {3, "been able to"},
+        {6, "having been able to"},
+        {2, "could/was/were able to"},
+        {5, "can"},
+        {7, "will be able to"},
+        {8, "to have been able to"},
+        {9, "can"},
+        {17, "could/was/were able to"},
+        {18, ""},
+        {19, ""},
+        {20, ""},
+        {21, "had been able to"},
+        {22, ""},
+        {23, ""},
+        {10, "can"},
+        {11, ""},
+        {12, ""},
+        {16, ""},
+        {13, "have/has been able to"},
+        {14, ""},
+        {15, ""},
+        {24, "will be able to"},
+        {25, ""},
+        {26, ""},
+        {27, "will have been able to"},
+        {28, ""},
+    };
+    ASSERT_EQ(expected.size(), kFieldOrder.size());
+    ExpectFields(c, expected);
+}
+
+TEST(Conjugate, FutureIsTheLibrarysFutureSimple) {
+    FakeTolvex fake;
+    fake.verbClass = 0;
+    fake.tenses[150] = {"will", "walk", ""};
+    EXPECT_EQ(Conjugated("walk").edit(7), "will walk");
+    fake.tenses[150] = {"", "", ""};
+    EXPECT_EQ(Conjugated("walk").edit(7), "");
 }
 
 TEST(Conjugate, ClassAboveTwoTakesTheIrregularPathWithoutTheStem) {
@@ -190,16 +307,17 @@ TEST(Conjugate, ClassAboveTwoTakesTheIrregularPathWithoutTheStem) {
     fake.prefix = "p";
     fake.stem = "stem";
     fake.answers["GetIrregularPast"] = {"ran", ""};
-    const Conjugation c = Conjugate(QStringLiteral("typed"));
+    const Conjugation c = Conjugated("typed");
     EXPECT_FALSE(c.classTextSet);
-    EXPECT_EQ(c.prefix, QStringLiteral("p"));
-    EXPECT_EQ(c.stem, QStringLiteral("stem"));
+    EXPECT_EQ(c.classText, "");
+    EXPECT_EQ(c.prefix, "p");
+    EXPECT_EQ(c.stem, "stem");
     for (const auto& call : fake.calls)
         EXPECT_EQ(call.verb, "typed") << call.operation;
-    EXPECT_EQ(fake.calls[1].operation, "GetIrregularPast");
+    EXPECT_EQ(fake.calls[2].operation, "GetIrregularPast");
     EXPECT_EQ(fake.calls.back().operation, "GetIrregularTense");
-    EXPECT_EQ(c.editText(2), QStringLiteral("pran"));
-    EXPECT_EQ(c.editText(9), QStringLiteral("ptyped"));
+    EXPECT_EQ(c.edit(2), "pran");
+    EXPECT_EQ(c.edit(9), "ptyped");
 }
 
 TEST(Conjugate, NegativeClassTakesTheRegularPathWithoutPrefix) {
@@ -207,137 +325,180 @@ TEST(Conjugate, NegativeClassTakesTheRegularPathWithoutPrefix) {
     fake.verbClass = -1;
     fake.prefix = "p";
     fake.stem = "stem";
-    const Conjugation c = Conjugate(QStringLiteral("typed"));
+    fake.answers["GetRegularPast"] = {"typeded"};
+    const Conjugation c = Conjugated("typed");
     EXPECT_FALSE(c.classTextSet);
-    EXPECT_EQ(c.prefix, QString());
-    EXPECT_EQ(c.stem, QStringLiteral("typed"));
-    EXPECT_EQ(fake.calls[1].operation, "GetRegularPast");
-    EXPECT_EQ(c.editText(7), QStringLiteral("will typed"));
+    EXPECT_EQ(c.prefix, "");
+    EXPECT_EQ(c.stem, "typed");
+    EXPECT_EQ(fake.calls[2].operation, "GetRegularPast");
+    EXPECT_EQ(c.edit(2), "typeded");
 }
 
 TEST(Conjugate, TakesTheVerbExactlyAsTyped) {
     FakeTolvex fake;
-    Conjugate(QStringLiteral("  To Go "));
+    Conjugated("  To Go ");
     EXPECT_EQ(fake.calls[0].verb, "  To Go ");
-    Conjugate(QString());
-    EXPECT_EQ(fake.calls.back().verb, "");
+    EXPECT_EQ(fake.calls[1].verb, "  To Go ");
 }
 
-TEST(Wrappers, CutAVerbLongerThan255CharactersBeforeTheCall) {
-    FakeTolvex fake;
-    QString prefix, stem;
-    Tolvex::ClassifyVerb(QString(300, QLatin1Char('a')), prefix, stem);
-    EXPECT_EQ(fake.calls.back().verb, std::string(255, 'a'));
-    Tolvex::ClassifyVerb(QString(255, QLatin1Char('b')), prefix, stem);
-    EXPECT_EQ(fake.calls.back().verb, std::string(255, 'b'));
-    QString form;
-    Tolvex::GetRegularPast(QString(300, QChar(0x010D)), form); // č
-    EXPECT_EQ(fake.calls.back().verb, std::string(255, '\xe8'));
-    // A character outside the basic plane counts once and becomes one '?'.
-    QString wide;
-    for (int i = 0; i < 200; ++i)
-        wide += QString::fromUcs4(U"\U0001F600");
-    wide += QString(100, QLatin1Char('c'));
-    Tolvex::GetRegularPast(wide, form);
-    EXPECT_EQ(fake.calls.back().verb, std::string(200, '?') + std::string(55, 'c'));
-    // The conjugation still shows the verb as typed.
-    const Conjugation c = Conjugate(QString(300, QLatin1Char('a')));
-    EXPECT_EQ(c.editText(9).size(), 300);
+// ------------------------------------------------- recognised forms
+
+struct FormCase {
+    const char* typed;
+    const char* base; // FindBaseVerb's answer
+    int formKind;
+    const char* conjugated; // the verb asked for after the recognition
+    const char* baseColumn;
+    const char* note;
+};
+
+TEST(Conjugate, RecognisedFormsAreConjugatedAsTheirBaseVerb) {
+    const FormCase cases[] = {
+        {"went", "go", 1, "go", "go", "went je minulý čas slovesa go"},
+        {"bought", "buy", 3, "buy", "buy", "bought je minulý čas a příčestí minulé slovesa buy"},
+        {"gone", "go", 2, "go", "go", "gone je příčestí minulé slovesa go"},
+        {"taking", "take", 4, "take", "take", "taking je příčestí přítomné slovesa take"},
+        {"studies", "study", 8, "study", "study", "studies je tvar přítomného času slovesa study"},
+        {"cut", "cut", 3, "cut", "", ""}, // the base verb itself
+        {"xyz", "", 0, "xyz", "", ""},
+        {"xyz", nullptr, 5, "xyz", "", ""},
+        {"odd", "add", 0, "add", "add", "odd je tvar slovesa add"},
+        {"put", "put", 0, "put", "", ""},
+        {"wex", "wax", 1 | 2 | 4, "wax", "wax",
+         "wex je minulý čas, příčestí minulé a příčestí přítomné slovesa wax"},
+        // Also a verb of its own: conjugated itself, the other reading named.
+        {"found", "find", 16 | 1 | 2, "found", "",
+         "found je také minulý čas a příčestí minulé slovesa find"},
+        {"saw", "see", 16 | 1, "saw", "", "saw je také minulý čas slovesa see"},
+        {"lay", "lie", 16 | 1, "lay", "", "lay je také minulý čas slovesa lie"},
+        {"left", "leave", 16 | 3, "left", "", "left je také minulý čas a příčestí minulé slovesa leave"},
+        {" went ", "go", 1, "go", "go", "went je minulý čas slovesa go"},
+    };
+    for (const FormCase& f : cases) {
+        SCOPED_TRACE(f.typed);
+        FakeTolvex fake;
+        fake.base = f.base;
+        fake.formKind = f.formKind;
+        const Conjugation c = Conjugated(f.typed);
+        ASSERT_GT(fake.calls.size(), 2u);
+        EXPECT_EQ(fake.calls[0].operation, "FindBaseVerb");
+        EXPECT_EQ(fake.calls[0].verb, f.typed);
+        for (std::size_t i = 1; i < fake.calls.size(); ++i)
+            EXPECT_EQ(fake.calls[i].verb, f.conjugated) << fake.calls[i].operation;
+        EXPECT_EQ(c.typed, f.typed);
+        EXPECT_EQ(c.base, f.baseColumn);
+        EXPECT_EQ(c.note, f.note);
+        EXPECT_EQ(c.stem, f.conjugated);
+        EXPECT_EQ(c.edit(9), f.conjugated);
+    }
 }
 
-TEST(Wrappers, ShareOneRequestBufferAndThreeResultPointers) {
-    FakeTolvex fake;
-    QString a, b, c;
-    Tolvex::GetIrregularTense(QStringLiteral("go"), 111, a, b, c);
-    Tolvex::GetIrregularPast(QStringLiteral("go"), a, b);
-    Tolvex::GetRegularPast(QStringLiteral("go"), a);
-    Tolvex::GetRegularTense(QStringLiteral("go"), 110, a, b, c);
-    const auto& calls = fake.calls;
-    for (const auto& call : calls)
-        for (int i = 0; i < 3; ++i) {
-            if (call.outputs[i]) {
-                EXPECT_EQ(call.outputs[i], calls[0].outputs[i]) << call.operation << i;
-            }
-        }
-    EXPECT_NE(calls[0].outputs[0], calls[0].outputs[1]);
+// ------------------------------------------------- refused input
+
+TEST(Conjugate, RefusesTextThatCannotBeAVerbWithoutAskingTheLibrary) {
+    const struct {
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {"", "Není zadáno žádné sloveso."},
+        {"   ", "Není zadáno žádné sloveso."},
+        {"go!", "„go!“ není anglické sloveso: obsahuje znak „!“."},
+        {"go?", "„go?“ není anglické sloveso: obsahuje znak „?“."},
+        {"g.o", "„g.o“ není anglické sloveso: obsahuje znak „.“."},
+        {"go,", "„go,“ není anglické sloveso: obsahuje znak „,“."},
+        {"'go", "„'go“ není anglické sloveso: obsahuje znak „'“."},
+        {"g0", "„g0“ není anglické sloveso: obsahuje číslici."},
+        {"2 go", "„2 go“ není anglické sloveso: obsahuje číslici."},
+        {"-go", "„-go“ není anglické sloveso: spojovník může stát jen mezi písmeny."},
+        {"go-", "„go-“ není anglické sloveso: spojovník může stát jen mezi písmeny."},
+        {"go--on", "„go--on“ není anglické sloveso: spojovník může stát jen mezi písmeny."},
+        {"go -on", "„go -on“ není anglické sloveso: spojovník může stát jen mezi písmeny."},
+        {"to\tgo", "„to\tgo“ není anglické sloveso: obsahuje znak U+0009."},
+        {"жить", "„жить“ není anglické sloveso: obsahuje znak „ж“."},
+        {"go\xF0\x9F\x98\x80", "„go\xF0\x9F\x98\x80“ není anglické sloveso: obsahuje znak „\xF0\x9F\x98\x80“."},
+        {"go\xff", "„go\xff" "“ není anglické sloveso: obsahuje znak (neplatný bajt)."},
+        {"abcdefghijklmnopqrstuvwxyzabcdefghij!",
+         "„abcdefghijklmnopqrstuvwxyzabcd…“ není anglické sloveso: obsahuje znak „!“."},
+    };
+    for (const auto& r : cases) {
+        FakeTolvex fake;
+        const Result<Conjugation> c = Conjugate(r.typed);
+        ASSERT_FALSE(c.ok()) << r.typed;
+        EXPECT_EQ(c.error(), r.message);
+        EXPECT_TRUE(fake.calls.empty()) << r.typed;
+    }
 }
+
+TEST(Conjugate, AcceptsLettersBlanksBetweenWordsAndHyphensInsideCompounds) {
+    for (const char* typed : {"go", "GO", "give up", "put up with", "deep-freeze", "sauté",
+                              "  To Go ", "re-cover", "x"}) {
+        FakeTolvex fake;
+        EXPECT_TRUE(Conjugate(typed).ok()) << typed;
+    }
+}
+
+// ------------------------------------------------- length
+
+TEST(Conjugate, CutsTheVerbToTheLibrarysLengthBeforeComposing) {
+    FakeTolvex fake;
+    const Conjugation c = Conjugated(std::string(300, 'a'));
+    EXPECT_TRUE(c.cut);
+    EXPECT_EQ(c.typed, std::string(255, 'a'));
+    EXPECT_EQ(c.edit(9), std::string(255, 'a'));
+    for (const auto& call : fake.calls)
+        EXPECT_EQ(call.verb, std::string(255, 'a')) << call.operation;
+
+    // Characters, not bytes: 255 of the two-byte "č".
+    std::string czech;
+    for (int i = 0; i < 300; ++i)
+        czech += "č";
+    fake.calls.clear();
+    const Conjugation d = Conjugated(czech);
+    EXPECT_EQ(d.typed, czech.substr(0, 510));
+    EXPECT_EQ(fake.calls.front().verb, std::string(255, '\xe8'));
+
+    EXPECT_FALSE(Conjugated(std::string(255, 'b')).cut);
+    // What lies beyond the 255th character is not looked at.
+    EXPECT_TRUE(Conjugate(std::string(255, 'b') + "!!!").ok());
+}
+
+// ------------------------------------------------- wrappers
 
 TEST(Wrappers, ReadNullAsEmptyAndDecodeWindows1250) {
     FakeTolvex fake;
     fake.answers["GetIrregularPast"] = {nullptr, "\xe8\xed\xf8"};
-    QString form = QStringLiteral("old"), alternative;
-    Tolvex::GetIrregularPast(QStringLiteral("x"), form, alternative);
-    EXPECT_TRUE(form.isEmpty());
-    EXPECT_EQ(alternative, QStringLiteral("číř"));
-    EXPECT_EQ(Tolvex::GetIrregularCell(1, 0), QStringLiteral("cell"));
-    EXPECT_TRUE(Tolvex::GetIrregularCell(2, 0).isEmpty());
-    QString prefix = QStringLiteral("old"), stem = QStringLiteral("old");
-    Tolvex::ClassifyVerb(QStringLiteral("x"), prefix, stem);
-    EXPECT_TRUE(prefix.isEmpty());
-    EXPECT_TRUE(stem.isEmpty());
+    const Tolvex::FormPair past = Tolvex::GetIrregularPast("x");
+    EXPECT_EQ(past.form, "");
+    EXPECT_EQ(past.alternative, "číř");
+    EXPECT_EQ(Tolvex::GetIrregularCell(1, 0), "cell");
+    EXPECT_EQ(Tolvex::GetIrregularCell(2, 0), "");
+    fake.verbClass = 2;
+    const Tolvex::Classification c = Tolvex::ClassifyVerb("x");
+    EXPECT_EQ(c.verbClass, 2);
+    EXPECT_EQ(c.prefix, "");
+    EXPECT_EQ(c.stem, "");
+    fake.base = nullptr;
+    EXPECT_EQ(Tolvex::FindBaseVerb("x").base, "");
 }
 
-} // namespace
-
-namespace {
-
-// The result strings are reused from answer to answer: each answer must
-// replace exactly what the string held before, whatever their lengths, and a
-// copy the caller kept must not change.
-TEST(Wrappers, EachAnswerReplacesWhatTheReusedStringHeld) {
-    const std::string longAnswer(300, 'w');
-    struct Step {
-        const char* answer;
-        bool keepCopy; // the caller holds a copy of the string's previous text
-    };
-    const Step steps[] = {
-        {"walked", false}, {"ran", false},   {"ran", false},        {"stopped", false},
-        {"", false},       {"ab", false},    {"\xe8\xedst", false}, {longAnswer.c_str(), false},
-        {"x", false},      {nullptr, false}, {"was", false},        {"were", true},
-        {"be", true},      {"", true},       {"been", false},       {nullptr, true},
-    };
+TEST(Wrappers, EncodeTheVerbAsWindows1250CutTo255Characters) {
     FakeTolvex fake;
-    QString form;
-    for (const Step& step : steps) {
-        const QString before = form;
-        QString kept;
-        if (step.keepCopy)
-            kept = form;
-        else
-            form.detach();
-        fake.answers["GetRegularPast"] = {step.answer};
-        Tolvex::GetRegularPast(QStringLiteral("v"), form);
-        const QString expected =
-            step.answer ? Windows1250::decode(QByteArrayView(step.answer)) : QString();
-        EXPECT_EQ(form, expected) << (step.answer ? step.answer : "(null)");
-        if (step.keepCopy) {
-            EXPECT_EQ(kept, before);
-        }
-    }
+    Tolvex::GetRegularPast("žít");
+    EXPECT_EQ(fake.calls.back().verb, "\x9e\xedt");
+    // A character the code page lacks, or a broken byte, is one '?'.
+    Tolvex::GetRegularPast("a\xF0\x9F\x98\x80" "b\xff" "z");
+    EXPECT_EQ(fake.calls.back().verb, "a?b?z");
+    std::string wide;
+    for (int i = 0; i < 200; ++i)
+        wide += "\xF0\x9F\x98\x80";
+    Tolvex::GetRegularPast(wide + std::string(100, 'c'));
+    EXPECT_EQ(fake.calls.back().verb, std::string(200, '?') + std::string(55, 'c'));
+    Tolvex::GetRegularPast("");
+    EXPECT_EQ(fake.calls.back().verb, "");
 }
 
-TEST(Wrappers, AVerbChangedBetweenCallsIsAskedAsItIsNow) {
-    FakeTolvex fake;
-    QString verb = QString::fromUtf8("go");
-    QString form;
-    Tolvex::GetRegularPast(verb, form);
-    Tolvex::GetRegularPast(verb, form);
-    verb[0] = QLatin1Char('d');
-    Tolvex::GetRegularPast(verb, form);
-    verb.append(QStringLiteral(" up"));
-    Tolvex::GetRegularPast(verb, form);
-    verb = QString::fromUtf8("žít");
-    Tolvex::GetRegularPast(verb, form);
-    Tolvex::GetRegularPast(QString(), form);
-    std::vector<std::string> asked;
-    for (const auto& call : fake.calls)
-        asked.push_back(call.verb);
-    EXPECT_EQ(asked, (std::vector<std::string>{"go", "go", "do", "do up", "\x9e\xedt", ""}));
-}
-
-// Answers far longer than the verb overflow the first guess of the fields'
-// size; every field must still come out whole.
-TEST(Conjugate, AnswersLongerThanExpectedKeepEveryField) {
+// Answers far longer than the verb come out whole.
+TEST(Conjugate, AnswersLongerThanTheVerbKeepEveryField) {
     const std::string longForm(400, 'f');
     FakeTolvex fake;
     fake.verbClass = 1;
@@ -346,17 +507,15 @@ TEST(Conjugate, AnswersLongerThanExpectedKeepEveryField) {
     fake.answers["GetIrregularPast"] = {longForm.c_str(), "went"};
     fake.answers["GetIrregularPastParticiple"] = {longForm.c_str(), ""};
     fake.answers["GetIrregularPresentParticiple"] = {"going"};
-    fake.answers["GetPresentForms"] = {"go", "goes"};
     for (const TenseField& f : kTenseFields)
         fake.tenses[f.code] = {"had been", longForm.c_str(), "alt"};
-    const Conjugation c = Conjugate(QStringLiteral("go"));
-    const QString form = QString::fromStdString(longForm);
-    EXPECT_EQ(c.editText(2), form + QStringLiteral("/went"));
-    EXPECT_EQ(c.editText(6), QStringLiteral("having ") + form);
-    EXPECT_EQ(c.editText(4), QStringLiteral("going"));
-    EXPECT_EQ(c.editText(17), form + QStringLiteral("/alt"));
-    EXPECT_EQ(c.editText(28), QStringLiteral("had been ") + form + QStringLiteral("/alt"));
-    EXPECT_EQ(c.editText(9), QStringLiteral("go"));
+    const Conjugation c = Conjugated("go");
+    ExpectFields(c, {{2, longForm + "/went"},
+                     {6, "having " + longForm},
+                     {4, "going"},
+                     {17, longForm + "/alt"},
+                     {28, "had been " + longForm + "/alt"},
+                     {9, "go"}});
 }
 
 } // namespace

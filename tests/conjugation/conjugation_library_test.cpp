@@ -2,6 +2,7 @@
 // conjugation page and brevanta-conjugate show.
 #include "Conjugation.h"
 #include "TolvexApi.h"
+#include "TolvexWrappers.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <map>
 
 namespace {
 
@@ -35,7 +37,8 @@ TEST(Binding, MissingOperationIsNamed) {
                             root.filePath(QStringLiteral("lib/libtolvex.so.0"))));
     const QString error = BindTolvex(root.filePath(QStringLiteral("bin")));
     EXPECT_TRUE(error.contains(QStringLiteral("libtolvex.so.0"))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QStringLiteral("ClassifyVerb"))) << error.toStdString();
+    // A library of the previous version lacks only the newest operation.
+    EXPECT_TRUE(error.contains(QStringLiteral("FindBaseVerb"))) << error.toStdString();
 }
 
 class RealLibrary : public testing::Test {
@@ -43,30 +46,33 @@ protected:
     static void SetUpTestSuite() { ASSERT_EQ(BindTolvex(ExecutableDir()), QString()); }
 };
 
-std::vector<QString> Fields(const Conjugation& c) {
-    std::vector<QString> fields;
+Conjugation Conjugated(std::string_view verb) {
+    Result<Conjugation> c = Conjugate(verb);
+    EXPECT_TRUE(c.ok()) << verb << ": " << (c.ok() ? "" : c.error());
+    return c.ok() ? std::move(*c) : Conjugation{};
+}
+
+std::vector<std::string> Fields(const Conjugation& c) {
+    std::vector<std::string> fields;
     for (int edit : kFieldOrder)
-        fields.push_back(c.editText(edit));
+        fields.push_back(c.edit(edit));
     return fields;
 }
 
-std::vector<QString> Strings(std::initializer_list<const char*> texts) {
-    std::vector<QString> out;
-    for (const char* t : texts)
-        out.push_back(QString::fromUtf8(t));
-    return out;
+std::vector<std::string> Strings(std::initializer_list<const char*> texts) {
+    return std::vector<std::string>(texts.begin(), texts.end());
 }
 
 TEST_F(RealLibrary, Take) {
-    const Conjugation c = Conjugate(QStringLiteral("take"));
-    EXPECT_EQ(c.classText, QStringLiteral("Nepravidelné"));
+    const Conjugation c = Conjugated("take");
+    EXPECT_EQ(c.classText, "Nepravidelné");
     EXPECT_EQ(Fields(c), Strings({"taking",
                                   "taken",
                                   "having taken",
                                   "took",
                                   "take/takes",
                                   "will take",
-                                  "have/has taken",
+                                  "to have taken",
                                   "take",
                                   "took",
                                   "was/were taking",
@@ -90,15 +96,15 @@ TEST_F(RealLibrary, Take) {
 }
 
 TEST_F(RealLibrary, RegularVerb) {
-    const Conjugation c = Conjugate(QStringLiteral("stop"));
-    EXPECT_EQ(c.classText, QStringLiteral("Pravidelné"));
+    const Conjugation c = Conjugated("stop");
+    EXPECT_EQ(c.classText, "Pravidelné");
     EXPECT_EQ(Fields(c), Strings({"stopping",
                                   "stopped",
                                   "having stopped",
                                   "stopped",
                                   "stop/stops",
                                   "will stop",
-                                  "have/has stopped",
+                                  "to have stopped",
                                   "stop",
                                   "stopped",
                                   "was/were stopping",
@@ -122,17 +128,17 @@ TEST_F(RealLibrary, RegularVerb) {
 }
 
 TEST_F(RealLibrary, DerivedVerb) {
-    const Conjugation c = Conjugate(QStringLiteral("withdraw"));
-    EXPECT_EQ(c.classText, QStringLiteral("Nepravidelné odvozené"));
-    EXPECT_EQ(c.prefix, QStringLiteral("with"));
-    EXPECT_EQ(c.stem, QStringLiteral("draw"));
+    const Conjugation c = Conjugated("withdraw");
+    EXPECT_EQ(c.classText, "Nepravidelné odvozené");
+    EXPECT_EQ(c.prefix, "with");
+    EXPECT_EQ(c.stem, "draw");
     EXPECT_EQ(Fields(c), Strings({"withdrawing",
                                   "withdrawn",
                                   "having withdrawn",
                                   "withdrew",
                                   "withdraw/withdraws",
                                   "will withdraw",
-                                  "have/has withdrawn",
+                                  "to have withdrawn",
                                   "withdraw",
                                   "withdrew",
                                   "was/were withdrawing",
@@ -156,36 +162,137 @@ TEST_F(RealLibrary, DerivedVerb) {
 }
 
 TEST_F(RealLibrary, AlternativesPhrasalVerbsAndCapitals) {
-    Conjugation c = Conjugate(QStringLiteral("learn"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("learnt/learned"));
-    EXPECT_EQ(c.editText(6), QStringLiteral("having learnt/learned"));
-    EXPECT_EQ(c.editText(21), QStringLiteral("had learnt/learned"));
-    c = Conjugate(QStringLiteral("misunderstand"));
-    EXPECT_EQ(c.prefix, QStringLiteral("misunder"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("misunderstood"));
-    c = Conjugate(QStringLiteral("give up"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("gave up"));
-    EXPECT_EQ(c.editText(3), QStringLiteral("given up"));
-    EXPECT_EQ(c.editText(4), QStringLiteral("giving up"));
-    EXPECT_EQ(c.editText(5), QStringLiteral("give up/gives up"));
-    c = Conjugate(QStringLiteral("GO"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("WENT"));
-    EXPECT_EQ(c.editText(18), QStringLiteral("WAS/WERE GOING"));
-    c = Conjugate(QStringLiteral("travel"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("travelled/traveled"));
-    EXPECT_EQ(c.editText(18), QStringLiteral("was/were travelling/traveling"));
-    c = Conjugate(QStringLiteral("can"));
-    EXPECT_EQ(c.editText(2), QStringLiteral("could/was/were able to"));
-    EXPECT_EQ(c.editText(24), QStringLiteral("will be able to"));
+    const struct {
+        const char* verb;
+        std::map<int, const char*> fields;
+    } cases[] = {
+        {"learn", {{2, "learnt/learned"}, {6, "having learnt/learned"}, {8, "to have learnt/learned"},
+                   {21, "had learnt/learned"}}},
+        {"misunderstand", {{2, "misunderstood"}, {7, "will misunderstand"}}},
+        {"give up", {{2, "gave up"}, {3, "given up"}, {4, "giving up"}, {5, "give up/gives up"},
+                     {7, "will give up"}, {8, "to have given up"}}},
+        {"GO", {{2, "WENT"}, {18, "WAS/WERE GOING"}}},
+        {"travel", {{2, "travelled/traveled"}, {18, "was/were travelling/traveling"}}},
+    };
+    for (const auto& c : cases) {
+        const Conjugation conjugation = Conjugated(c.verb);
+        for (const auto& [edit, text] : c.fields)
+            EXPECT_EQ(conjugation.edit(edit), text) << c.verb << " Edit" << edit;
+    }
+    EXPECT_EQ(Conjugated("misunderstand").prefix, "misunder");
+}
+
+// Budoucí čas comes from the library's future simple: for every verb of the
+// irregular list and a few regular ones it is still "will " and the verb.
+TEST_F(RealLibrary, FutureIsWillAndTheVerbForEveryVerbButTheModals) {
+    std::vector<std::string> verbs = {"play", "stop", "travel", "study", "offer", "give up",
+                                      "understand", "look after"};
+    Tolvex::InitLibrary();
+    for (int row = 1; row <= Tolvex::GetIrregularCount(); ++row)
+        verbs.push_back(Tolvex::GetIrregularCell(row, 0));
+    for (const std::string& verb : verbs) {
+        const Result<Conjugation> c = Conjugate(verb);
+        ASSERT_TRUE(c.ok()) << verb;
+        EXPECT_EQ(c->edit(7), "will " + c->edit(9)) << verb;
+        EXPECT_EQ(c->edit(7), c->edit(24)) << verb;
+    }
+}
+
+struct RecognisedCase {
+    const char* typed;
+    const char* stem; // of the verb conjugated
+    const char* base; // the base column
+    const char* note;
+    const char* past; // Edit2
+};
+
+TEST_F(RealLibrary, RecognisedAndAmbiguousForms) {
+    const RecognisedCase cases[] = {
+        {"went", "go", "go", "went je minulý čas slovesa go", "went"},
+        {"gone", "go", "go", "gone je příčestí minulé slovesa go", "went"},
+        {"taken", "take", "take", "taken je příčestí minulé slovesa take", "took"},
+        {"stopped", "stop", "stop", "stopped je minulý čas a příčestí minulé slovesa stop",
+         "stopped"},
+        {"studies", "study", "study", "studies je tvar přítomného času slovesa study", "studied"},
+        {"bought", "buy", "buy", "bought je minulý čas a příčestí minulé slovesa buy", "bought"},
+        {"travelled", "travel", "travel",
+         "travelled je minulý čas a příčestí minulé slovesa travel", "travelled/traveled"},
+        {"found", "found", "", "found je také minulý čas a příčestí minulé slovesa find",
+         "founded"},
+        {"saw", "saw", "", "saw je také minulý čas slovesa see", "sawed"},
+        {"go", "go", "", "", "went"},
+        {"walk", "walk", "", "", "walked"},
+    };
+    for (const RecognisedCase& r : cases) {
+        SCOPED_TRACE(r.typed);
+        const Conjugation c = Conjugated(r.typed);
+        EXPECT_EQ(c.typed, r.typed);
+        EXPECT_EQ(c.stem, r.stem);
+        EXPECT_EQ(c.base, r.base);
+        EXPECT_EQ(c.note, r.note);
+        EXPECT_EQ(c.edit(2), r.past);
+    }
+    // lay is a verb of its own too; the other reading is named. "left" is
+    // no verb of its own in English: it is conjugated as leave.
+    EXPECT_EQ(Conjugated("lay").stem, "lay");
+    EXPECT_NE(Conjugated("lay").note.find("slovesa lie"), std::string::npos);
+    EXPECT_EQ(Conjugated("left").base, "leave");
+}
+
+// Whatever the library answers for a modal verb, the composition puts no
+// "will" before it and shows no form twice ("can/can"). "need" and "dare"
+// are also ordinary verbs ("will need" is English).
+TEST_F(RealLibrary, ModalVerbsShowNoInventedForms) {
+    const struct {
+        const char* verb;
+        bool pureModal;
+    } modals[] = {{"can", true},   {"could", true},  {"may", true},      {"might", true},
+                  {"must", true},  {"shall", true},  {"should", true},   {"will", true},
+                  {"would", true}, {"ought to", true}, {"need", false},  {"dare", false}};
+    for (const auto& m : modals) {
+        SCOPED_TRACE(m.verb);
+        const Conjugation c = Conjugated(m.verb);
+        EXPECT_EQ(c.edit(9), m.verb);
+        const std::string willModal = std::string("will ") + m.verb;
+        for (int edit : kFieldOrder) {
+            const std::string& f = c.edit(edit);
+            if (m.pureModal) {
+                EXPECT_NE(f.substr(0, willModal.size()), willModal) << "Edit" << edit;
+            }
+            EXPECT_NE(f, std::string(m.verb) + "/" + m.verb) << "Edit" << edit;
+            EXPECT_TRUE(f.empty() || (f.back() != '/' && f.back() != ' ' && f.front() != '/'))
+                << "Edit" << edit << ": " << f;
+        }
+    }
+    const Conjugation can = Conjugated("can");
+    EXPECT_EQ(can.edit(5), "can");
+    EXPECT_EQ(can.edit(7), can.edit(24)); // the library's future simple
+    EXPECT_NE(can.edit(7).find("be able to"), std::string::npos) << can.edit(7);
+}
+
+// Verbs that take no object have no passive: the library leaves those fields
+// empty and the page shows them empty, with no auxiliary or "/" left over.
+TEST_F(RealLibrary, PassiveFieldsOfVerbsWithoutObjectAreEmpty) {
+    const int passiveEdits[] = {19, 20, 23, 12, 16, 15, 26};
+    for (const char* verb : {"go", "arrive", "happen", "sleep", "die", "went"}) {
+        const Conjugation c = Conjugated(verb);
+        for (int edit : passiveEdits)
+            EXPECT_EQ(c.edit(edit), "") << verb << " Edit" << edit;
+        EXPECT_NE(c.edit(18), "") << verb; // the continuous stays
+    }
+    const Conjugation take = Conjugated("take");
+    for (int edit : passiveEdits)
+        EXPECT_NE(take.edit(edit), "") << "take Edit" << edit;
 }
 
 TEST_F(RealLibrary, LongAndOddInput) {
-    const Conjugation c = Conjugate(QString(300, QLatin1Char('a')));
-    EXPECT_EQ(c.editText(2), QString(255, QLatin1Char('a')) + QStringLiteral("ed"));
-    EXPECT_EQ(c.editText(9).size(), 300);
-    for (const QString& odd : {QString(), QStringLiteral("  "), QStringLiteral("čau"),
-                               QStringLiteral("\x01\x02"), QString::fromUcs4(U"\U0001F600")})
-        EXPECT_EQ(Conjugate(odd).verbClass, 0);
+    const Conjugation c = Conjugated(std::string(300, 'a'));
+    EXPECT_EQ(c.edit(2), std::string(255, 'a') + "ed");
+    EXPECT_EQ(c.edit(9), std::string(255, 'a'));
+    EXPECT_TRUE(c.cut);
+    for (const char* odd : {"", "  ", "\x01\x02", "\xF0\x9F\x98\x80", "go!", "3"})
+        EXPECT_FALSE(Conjugate(odd).ok()) << odd;
+    EXPECT_TRUE(Conjugate("čau").ok());
 }
 
 } // namespace

@@ -243,7 +243,7 @@ const VerbCase kVerbs[] = {
       {7, "will travel"},
       {4, "travelling/traveling"},
       {6, "having travelled/traveled"},
-      {8, "have/has travelled/traveled"},
+      {8, "to have travelled/traveled"},
       {9, "travel"},
       {17, "travelled/traveled"},
       {20, "was/were being travelled/traveled"},
@@ -262,12 +262,12 @@ const VerbCase kVerbs[] = {
       {4, "going"},
       {5, "go/goes"},
       {7, "will go"},
-      {8, "have/has gone"},
+      {8, "to have gone"},
       {17, "went"},
       {18, "was/were going"},
       {22, "had been going"},
       {10, "go/goes"},
-      {12, "am/is/are gone"},
+      {12, ""}, // no passive: go takes no object
       {13, "have/has gone"},
       {24, "will go"},
       {27, "will have gone"}}},
@@ -318,7 +318,7 @@ TEST_F(RealLibraryPage, AClickShowsClassPrefixStemAndForms) {
 
 TEST_F(RealLibraryPage, ASecondClickOverwritesEveryField) {
     conjugate(QStringLiteral("travel"));
-    conjugate(QStringLiteral("go"));
+    conjugate(QStringLiteral("take"));
     for (int number = 2; number <= 28; ++number) {
         EXPECT_FALSE(field(number).isEmpty()) << "Edit" << number;
         EXPECT_FALSE(field(number).contains(QStringLiteral("trav"))) << "Edit" << number;
@@ -343,6 +343,111 @@ TEST_F(RealLibraryPage, ResultLabelsAreDrawnAndCanBeEmptied) {
     EXPECT_EQ(field(2), u("understood")); // the fields keep their results
 }
 
+struct FormOnPage {
+    const char* typed;
+    const char* classText;
+    const char* stem;
+    const char* note;
+    std::map<int, const char*> fields;
+};
+
+TEST_F(RealLibraryPage, ARecognisedFormIsConjugatedAsItsBaseVerbAndSaidSo) {
+    const FormOnPage cases[] = {
+        {"went", "Nepravidelné", "go", "went je minulý čas slovesa go",
+         {{2, "went"}, {3, "gone"}, {7, "will go"}, {9, "go"}, {8, "to have gone"}}},
+        {"bought", "Nepravidelné", "buy", "bought je minulý čas a příčestí minulé slovesa buy",
+         {{2, "bought"}, {9, "buy"}, {5, "buy/buys"}}},
+        {"stopped", "Pravidelné", "stop", "stopped je minulý čas a příčestí minulé slovesa stop",
+         {{4, "stopping"}, {9, "stop"}}},
+        {"studies", "Pravidelné", "study", "studies je tvar přítomného času slovesa study",
+         {{2, "studied"}, {9, "study"}}},
+        {"taken", "Nepravidelné", "take", "taken je příčestí minulé slovesa take",
+         {{2, "took"}, {9, "take"}}},
+        // Also a verb of its own: the typed verb, the other reading named.
+        {"found", "Pravidelné", "found", "found je také minulý čas a příčestí minulé slovesa find",
+         {{2, "founded"}, {9, "found"}}},
+        {"go", "Nepravidelné", "go", "", {{2, "went"}}},
+    };
+    for (const FormOnPage& c : cases) {
+        SCOPED_TRACE(c.typed);
+        conjugate(u(c.typed));
+        EXPECT_EQ(field(1), u(c.typed));
+        EXPECT_EQ(label("Label121"), u(c.classText));
+        EXPECT_EQ(label("Label125"), u(c.stem));
+        EXPECT_EQ(page->noteLine()->text(), u(c.note));
+        for (const auto& [number, text] : c.fields)
+            EXPECT_EQ(field(number), u(text)) << "Edit" << number;
+    }
+}
+
+TEST_F(RealLibraryPage, TextThatCannotBeAVerbEmptiesThePageAndSaysWhy) {
+    const struct {
+        const char* typed;
+        const char* note;
+    } cases[] = {
+        {"", "Není zadáno žádné sloveso."},
+        {"   ", "Není zadáno žádné sloveso."},
+        {"go!", "„go!“ není anglické sloveso: obsahuje znak „!“."},
+        {"go?", "„go?“ není anglické sloveso: obsahuje znak „?“."},
+        {"4you", "„4you“ není anglické sloveso: obsahuje číslici."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        conjugate(QStringLiteral("understand"));
+        ASSERT_EQ(label("Label124"), u("under"));
+        conjugate(u(c.typed));
+        EXPECT_EQ(field(1), u(c.typed));
+        for (const char* name : {"Label121", "Label124", "Label125"})
+            EXPECT_TRUE(label(name).isEmpty()) << name;
+        for (int number = 2; number <= 28; ++number)
+            EXPECT_TRUE(field(number).isEmpty()) << "Edit" << number;
+        EXPECT_EQ(page->noteLine()->text(), u(c.note));
+    }
+    // The next verb clears the note.
+    conjugate(QStringLiteral("take"));
+    EXPECT_TRUE(page->noteLine()->text().isEmpty());
+}
+
+TEST_F(RealLibraryPage, ModalVerbShowsTheSubstituteNotWillCan) {
+    conjugate(QStringLiteral("can"));
+    EXPECT_EQ(field(5), u("can"));
+    EXPECT_EQ(field(7), field(24)); // the library's future simple
+    EXPECT_TRUE(field(7).contains(QStringLiteral("be able to")));
+    for (int number = 2; number <= 28; ++number) {
+        EXPECT_FALSE(field(number).startsWith(QStringLiteral("will can"))) << "Edit" << number;
+        EXPECT_NE(field(number), u("can/can")) << "Edit" << number;
+    }
+}
+
+// conjugate() is what the window and the search use: the verb appears in
+// Edit1 and is conjugated, with no click.
+TEST_F(RealLibraryPage, ConjugateTypesTheVerbAndConjugatesIt) {
+    page->conjugate(QStringLiteral("travelled"));
+    EXPECT_EQ(field(1), u("travelled"));
+    EXPECT_EQ(label("Label125"), u("travel"));
+    EXPECT_EQ(field(9), u("travel"));
+    EXPECT_EQ(page->noteLine()->text(),
+              u("travelled je minulý čas a příčestí minulé slovesa travel"));
+}
+
+// The note line stands right of the longest class text, left of the
+// infinitive box and above the basic tenses, and its longest texts fit.
+TEST_F(RealLibraryPage, NoteLineFitsBesideTheClass) {
+    QLabel* note = page->noteLine();
+    conjugate(QStringLiteral("understood"));
+    const QRect classRect = sheet->labelRect(QStringLiteral("Label121"));
+    EXPECT_EQ(label("Label121"), u("Nepravidelné odvozené"));
+    EXPECT_LT(classRect.right(), note->x());
+    EXPECT_LE(note->geometry().right(), page->groupBox(QStringLiteral("GroupBox5"))->x());
+    EXPECT_LE(note->geometry().bottom(), page->groupBox(QStringLiteral("GroupBox3"))->y());
+    for (const char* longest : {"misunderstood je minulý čas a příčestí minulé slovesa misunderstand",
+                                "„abcdefghijklmnopqrstuvwxyzabcd…“ není anglické sloveso: "
+                                "obsahuje znak „!“."}) {
+        note->setText(u(longest));
+        EXPECT_LE(note->heightForWidth(note->width()), note->height()) << longest;
+    }
+}
+
 // ------------------------------------------------------------- test double
 
 using DoublePage = ConjugationPageFixture;
@@ -350,9 +455,11 @@ using DoublePage = ConjugationPageFixture;
 TEST_F(DoublePage, TypedTextGoesToTheLibraryUnchanged) {
     FakeTolvex fake;
     conjugate(QStringLiteral(" Walk Up "));
-    ASSERT_FALSE(fake.calls.empty());
-    EXPECT_EQ(fake.calls.front().operation, "ClassifyVerb");
-    EXPECT_EQ(fake.calls.front().verb, " Walk Up ");
+    ASSERT_GT(fake.calls.size(), 2u);
+    EXPECT_EQ(fake.calls[0].operation, "FindBaseVerb");
+    EXPECT_EQ(fake.calls[1].operation, "ClassifyVerb");
+    EXPECT_EQ(fake.calls[0].verb, " Walk Up ");
+    EXPECT_EQ(fake.calls[1].verb, " Walk Up ");
 }
 
 TEST_F(DoublePage, EnterInTheInputDoesNotConjugate) {
@@ -372,7 +479,9 @@ TEST_F(DoublePage, OverlongInputIsCutForTheLibrary) {
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
     EXPECT_EQ(edit(1)->text(), verb);
     ASSERT_FALSE(fake.calls.empty());
-    EXPECT_EQ(fake.calls.front().verb, std::string(255, 'a'));
+    for (const FakeTolvex::Call& call : fake.calls)
+        EXPECT_EQ(call.verb, std::string(255, 'a')) << call.operation;
+    EXPECT_EQ(field(9), QString(255, QChar(u'a')));
 }
 
 TEST_F(DoublePage, ClassOutsideTheTableKeepsTheClassLabel) {
@@ -403,11 +512,11 @@ TEST_F(DoublePage, ClassOutsideTheTableKeepsTheClassLabel) {
         EXPECT_EQ(call.operation.find("Irregular"), std::string::npos) << call.operation;
 }
 
-TEST_F(DoublePage, EmptySecondPresentFormStillShowsTheSlash) {
+TEST_F(DoublePage, EmptySecondPresentFormShowsNoSlash) {
     FakeTolvex fake;
     fake.answers["GetPresentForms"] = {"walk", nullptr};
     conjugate(QStringLiteral("walk"));
-    EXPECT_EQ(field(5), u("walk/"));
+    EXPECT_EQ(field(5), u("walk"));
 }
 
 TEST_F(DoublePage, AlternativeEqualToTheFormIsShownOnce) {
@@ -423,10 +532,10 @@ TEST_F(DoublePage, AlternativeEqualToTheFormIsShownOnce) {
     EXPECT_EQ(field(17), u("overcut"));
     EXPECT_EQ(field(3), u("overcut/overcutten"));
     EXPECT_EQ(field(6), u("having overcut/overcutten"));
-    EXPECT_EQ(field(8), u("have/has overcut/overcutten"));
+    EXPECT_EQ(field(8), u("to have overcut/overcutten"));
 }
 
-TEST_F(DoublePage, EmptyAuxiliaryLeavesTheBlank) {
+TEST_F(DoublePage, EmptyAuxiliaryLeavesNoBlank) {
     FakeTolvex fake;
     fake.tenses[110] = {"was", "walked", nullptr}; // 110 and 130 show no auxiliary
     fake.tenses[130] = {"do", "walk", nullptr};
@@ -435,9 +544,9 @@ TEST_F(DoublePage, EmptyAuxiliaryLeavesTheBlank) {
     conjugate(QStringLiteral("walk"));
     EXPECT_EQ(field(17), u("walked"));
     EXPECT_EQ(field(10), u("walk"));
-    EXPECT_EQ(field(18), u(" walking"));
-    EXPECT_EQ(field(28), u(" walking"));
-    EXPECT_EQ(field(21), u(" ")); // a code the library leaves empty
+    EXPECT_EQ(field(18), u("walking"));
+    EXPECT_EQ(field(28), u("walking"));
+    EXPECT_EQ(field(21), u("")); // a code the library leaves empty
 }
 
 } // namespace

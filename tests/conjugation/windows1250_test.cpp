@@ -1,5 +1,7 @@
 // Our Windows-1250 table against Qt's own codec, and the conversion rules.
+#include "Utf8.h"
 #include "Windows1250.h"
+#include "Windows1250Utf8.h"
 
 #include <QStringDecoder>
 
@@ -45,44 +47,55 @@ TEST(Windows1250, CzechLettersAndUnmappableCharacters) {
     EXPECT_EQ(Windows1250::encode(foreign), QByteArray("a?b?c"));
 }
 
-TEST(Windows1250, EncodeIntoStopsAtTheCapacity) {
-    char buffer[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
-    EXPECT_EQ(Windows1250::encodeInto(QStringLiteral("žába12345"), buffer, 5), 5);
-    EXPECT_EQ(QByteArray(buffer, 6), QByteArray("\x9e\xe1"
-                                                "ba1x"));
-    EXPECT_EQ(Windows1250::encodeInto(QString(), buffer, 5), 0);
+// The verb library's border: UTF-8 to Windows-1250 and back, one byte a character.
+TEST(Windows1250Utf8, EveryByteSurvivesARoundTripThroughUtf8) {
+    char all[257];
+    for (int b = 1; b < 256; ++b)
+        all[b - 1] = static_cast<char>(b);
+    all[255] = '\0';
+    std::string utf8;
+    Windows1250::appendAsUtf8(all, utf8);
+    EXPECT_EQ(QString::fromStdString(utf8), Windows1250::decode(QByteArrayView(all, 255)));
+    char back[300];
+    ASSERT_EQ(Windows1250::encodeUtf8Into(utf8, back, 300), 255u);
+    EXPECT_EQ(std::string(back, 255), std::string(all, 255));
 }
 
-// Answers are decoded into strings the caller passes, whatever their state:
-// shared, empty, or with their text moved on inside their memory (as after
-// removing from the front). The result replaces the text exactly, and nothing
-// is written outside the string's memory (the sanitizer build checks that).
-TEST(Windows1250, DecodeTextIntoAnyString) {
-    const std::string longText(200, 'q');
-    const char* const texts[] = {"went",           "",      "\xe8\xedst",
-                                 longText.c_str(), nullptr, "have/has been taking"};
-    for (const char* text : texts) {
-        const QString expected = text ? Windows1250::decode(QByteArrayView(text)) : QString();
-        const QString label = QString::fromLatin1(text ? text : "(null)").left(20);
+TEST(Windows1250Utf8, EncodeStopsAtTheCharacterCountAndMarksWhatItLacks) {
+    char buffer[8] = {'x', 'x', 'x', 'x', 'x', 'x', 'x', 'x'};
+    EXPECT_EQ(Windows1250::encodeUtf8Into("žába12345", buffer, 5), 5u);
+    EXPECT_EQ(std::string(buffer, 6), "\x9e\xe1"
+                                      "ba1x");
+    EXPECT_EQ(Windows1250::encodeUtf8Into("", buffer, 5), 0u);
+    // Cyrillic, a character outside the basic plane, a broken and a cut sequence.
+    EXPECT_EQ(Windows1250::encodeUtf8Into("a\xd0\xb6" "b\xF0\x9F\x98\x80" "c\xff" "d\xe2\x82", buffer, 8), 8u);
+    EXPECT_EQ(std::string(buffer, 8), "a?b?c?d?");
+}
 
-        QString fresh;
-        Windows1250::decodeTextInto(text, fresh);
-        EXPECT_EQ(fresh, expected) << label.toStdString();
+TEST(Windows1250Utf8, DecodeAppendsAndReadsNullAsNothing) {
+    std::string out = "x";
+    Windows1250::appendAsUtf8(nullptr, out);
+    EXPECT_EQ(out, "x");
+    Windows1250::appendAsUtf8("\xe8\xedst\x80", out);
+    EXPECT_EQ(out, "xčíst€");
+}
 
-        QString moved(60, QLatin1Char('x'));
-        moved.remove(0, 58); // the text now starts near the end of its memory
-        Windows1250::decodeTextInto(text, moved);
-        EXPECT_EQ(moved, expected) << label.toStdString();
-
-        QString shared = QStringLiteral("old text");
-        const QString copy = shared;
-        Windows1250::decodeTextInto(text, shared);
-        EXPECT_EQ(shared, expected) << label.toStdString();
-        EXPECT_EQ(copy, QStringLiteral("old text"));
-
-        QString longer(100, QLatin1Char('y'));
-        Windows1250::decodeTextInto(text, longer);
-        EXPECT_EQ(longer, expected) << label.toStdString();
+TEST(Utf8, ReadsCutsAndChecksCharacters) {
+    EXPECT_TRUE(Utf8::isValid("žluťoučký kůň \xF0\x9F\x98\x80"));
+    for (const char* bad : {"\xff", "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80",
+                            "a\xe2\x82", "\x80"})
+        EXPECT_FALSE(Utf8::isValid(bad)) << bad;
+    bool cut = false;
+    EXPECT_EQ(Utf8::firstChars("čáp", 2, &cut), "čá");
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(Utf8::firstChars("čáp", 3, &cut), "čáp");
+    EXPECT_FALSE(cut);
+    // The validator fed byte by byte agrees with the whole-text check.
+    for (const std::string text : {"žluťoučký", "a\xe2\x82", "\xed\xa0\x80", "ok \xF0\x9F\x98\x80"}) {
+        Utf8::Validator v;
+        for (const char c : text)
+            v.feed(static_cast<unsigned char>(c));
+        EXPECT_EQ(v.complete(), Utf8::isValid(text)) << text;
     }
 }
 

@@ -4,7 +4,9 @@
 #include "TolvexWrappers.h"
 #include "VerbLookup.h"
 
-#include <QSet>
+#include <QRegularExpression>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -17,44 +19,26 @@ const QVector<QStringList> kIrregular = {
     {"burn", "burnt, burned", "burnt, burned", "burning", "hořet"},
 };
 
-// Regular verbs it knows: walk, live, stop, study, need; "understand" is
-// derived from "stand"; the irregular ones are those of kIrregular.
+// A stand-in for the library's recognition: a few forms of the list and of
+// regular verbs; "found" is also a verb of its own.
 VerbOracle fakeOracle() {
-    static const QSet<QString> irregular{"be", "go", "stand", "burn"};
+    static const std::map<QString, RecognisedForm> forms = {
+        {"went", {"go", kPastForm}},
+        {"goes", {"go", kPresentForm}},
+        {"stood", {"stand", kPastForm | kPastParticipleForm}},
+        {"understood", {"understand", kPastForm | kPastParticipleForm}},
+        {"walked", {"walk", kPastForm | kPastParticipleForm}},
+        {"travelled", {"travel", kPastForm | kPastParticipleForm}},
+        {"studies", {"study", kPresentForm}},
+        {"found", {"find", kAlsoAVerbOfItsOwn | kPastForm | kPastParticipleForm}},
+    };
     VerbOracle oracle;
-    oracle.classify = [](const QString& verb, QString& prefix, QString& stem) {
-        if (verb == QLatin1String("understand")) {
-            prefix = QStringLiteral("under");
-            stem = QStringLiteral("stand");
-            return 2;
-        }
-        return irregular.contains(verb) ? 1 : 0;
+    oracle.recognise = [](const QString& word) {
+        const auto it = forms.find(word);
+        return it == forms.end() ? RecognisedForm{} : it->second;
     };
-    auto regularEd = [](const QString& v) {
-        if (v.endsWith(QLatin1Char('e')))
-            return v + QLatin1Char('d');
-        if (v.endsWith(QLatin1Char('y')))
-            return v.chopped(1) + QStringLiteral("ied");
-        if (v == QLatin1String("stop"))
-            return QStringLiteral("stopped");
-        return v + QStringLiteral("ed");
-    };
-    oracle.regularPast = regularEd;
-    oracle.regularPastParticiple = regularEd;
-    oracle.regularPresentParticiple = [](const QString& v) {
-        if (v.endsWith(QLatin1Char('e')))
-            return v.chopped(1) + QStringLiteral("ing");
-        if (v == QLatin1String("stop"))
-            return QStringLiteral("stopping");
-        return v + QStringLiteral("ing");
-    };
-    oracle.irregularPresentParticiple = [](const QString& v) { return v + QStringLiteral("ing"); };
-    oracle.thirdPerson = [](const QString& v) {
-        if (v == QLatin1String("go"))
-            return QStringLiteral("goes");
-        if (v.endsWith(QLatin1Char('y')))
-            return v.chopped(1) + QStringLiteral("ies");
-        return v + QLatin1Char('s');
+    oracle.classify = [](const QString& verb) {
+        return verb == QLatin1String("withstand") ? 2 : 0;
     };
     return oracle;
 }
@@ -66,23 +50,21 @@ TEST(BaseVerbsOf, FindsTheInfinitiveOfAForm) {
     } cases[] = {
         {"went", {"go"}},
         {"Went", {"go"}},
-        {"go", {"go"}},
-        {"were", {"be"}},
-        {"was", {"be"}}, // not a regular "wa"
-        {"burned", {"burn"}},
+        {" went ", {"go"}},
+        {"go", {"go"}}, // an infinitive of the list is its own verb
+        {"withstand", {"withstand"}}, // and one derived from it
         {"stood", {"stand"}},
         {"understood", {"understand"}},
         {"goes", {"go"}},
         {"walked", {"walk"}},
-        {"lived", {"live"}},
-        {"living", {"live"}},
-        {"stopped", {"stop"}},
+        {"travelled", {"travel"}},
         {"studies", {"study"}},
-        {"studied", {"study"}},
-        {"walks", {"walk"}},
+        {"found", {"found", "find"}}, // itself first, as the page conjugates it
+        {"walk", {}},                 // not a form of another verb, not in the list
         {"xyzzy", {}},
         {"a", {}},
-        {"went away", {}},
+        {"went!", {}},
+        {"w3nt", {}},
     };
     const VerbOracle oracle = fakeOracle();
     for (const auto& c : cases)
@@ -91,6 +73,9 @@ TEST(BaseVerbsOf, FindsTheInfinitiveOfAForm) {
 
 TEST(BaseVerbsOf, WithoutALibraryOnlyTheListAnswers) {
     EXPECT_EQ(BaseVerbsOf(QStringLiteral("went"), kIrregular, VerbOracle{}), QStringList{"go"});
+    EXPECT_EQ(BaseVerbsOf(QStringLiteral("was"), kIrregular, VerbOracle{}), QStringList{"be"});
+    EXPECT_EQ(BaseVerbsOf(QStringLiteral("burned"), kIrregular, VerbOracle{}),
+              QStringList{"burn"});
     EXPECT_TRUE(BaseVerbsOf(QStringLiteral("walked"), kIrregular, VerbOracle{}).isEmpty());
 }
 
@@ -99,17 +84,21 @@ protected:
     static void SetUpTestSuite() { ASSERT_EQ(BindTolvex(ExecutableDir()), QString()); }
 };
 
-TEST_F(RealLibrary, FormsOfTheProgramsOwnList) {
+QVector<QStringList> LibraryRows() {
     Tolvex::InitLibrary();
-    const int count = Tolvex::GetIrregularCount();
-    ASSERT_GT(count, 50);
     QVector<QStringList> rows;
-    for (int r = 1; r <= count; ++r) {
+    for (int r = 1; r <= Tolvex::GetIrregularCount(); ++r) {
         QStringList row;
         for (int c = 0; c < 5; ++c)
-            row << Tolvex::GetIrregularCell(r, c);
+            row << QString::fromStdString(Tolvex::GetIrregularCell(r, c));
         rows << row;
     }
+    return rows;
+}
+
+TEST_F(RealLibrary, FormsOfTheProgramsOwnList) {
+    const QVector<QStringList> rows = LibraryRows();
+    ASSERT_GT(rows.size(), 50);
     const VerbOracle oracle = LibraryVerbOracle();
     const struct {
         const char* word;
@@ -119,13 +108,32 @@ TEST_F(RealLibrary, FormsOfTheProgramsOwnList) {
         {"walked", "walk"},       {"lived", "live"},
         {"going", "go"},          {"stopped", "stop"},
         {"worked", "work"},       {"taught", "teach"},
-        {"forecast", "forecast"},
+        {"forecast", "forecast"}, {"travelled", "travel"},
+        {"studies", "study"},     {"studied", "study"},
+        {"found", "find"},        {"found", "found"},
     };
-    for (const auto& c : cases)
-        EXPECT_TRUE(BaseVerbsOf(QString::fromLatin1(c.word), rows, oracle)
-                        .contains(QString::fromLatin1(c.verb)))
-            << c.word << " -> "
-            << BaseVerbsOf(QString::fromLatin1(c.word), rows, oracle).join(',').toStdString();
+    for (const auto& c : cases) {
+        const QStringList verbs = BaseVerbsOf(QString::fromLatin1(c.word), rows, oracle);
+        EXPECT_TRUE(verbs.contains(QString::fromLatin1(c.verb)))
+            << c.word << " -> " << verbs.join(',').toStdString();
+        EXPECT_FALSE(verbs.contains(QStringLiteral("travell"))) << c.word;
+    }
+}
+
+// The search and the page share one recognition: every form of every verb
+// of the irregular list leads back to its verb (the library's own data).
+TEST_F(RealLibrary, EveryFormOfTheListLeadsBackToItsVerb) {
+    const QVector<QStringList> rows = LibraryRows();
+    const VerbOracle oracle = LibraryVerbOracle();
+    static const QRegularExpression separators(QStringLiteral("[/,;\\s]+"));
+    for (const QStringList& row : rows) {
+        const QString verb = row.first().trimmed().toLower();
+        for (int column = 1; column < 4; ++column)
+            for (const QString& form : row.at(column).toLower().split(separators, Qt::SkipEmptyParts))
+                EXPECT_TRUE(BaseVerbsOf(form, rows, oracle).contains(verb))
+                    << form.toStdString() << " -> " << verb.toStdString() << ": "
+                    << BaseVerbsOf(form, rows, oracle).join(',').toStdString();
+    }
 }
 
 } // namespace

@@ -309,20 +309,7 @@ TEST(Tenses, UnknownCodesGiveNothing) {
         EXPECT_EQ(Tense("take", code), "||") << code;
 }
 
-TEST(ModalVerbs, ShowWhatTheModalVerbsPageTeaches) {
-    EXPECT_EQ(Past("can"), "could/was/were able to");
-    EXPECT_EQ(Tense("can", 110), "|could|was/were able to");
-    EXPECT_EQ(Tense("can", 150), "will|be able to|");
-    EXPECT_EQ(Tense("can", 130), "|can|");
-    EXPECT_EQ(Present("can"), "can|can");
-    EXPECT_EQ(Past("must"), "had to");
-    EXPECT_EQ(Tense("must", 150), "will|have to|");
-    EXPECT_EQ(Past("may"), "might/was/were allowed to");
-    EXPECT_EQ(Tense("may", 150), "will|be allowed to|");
-    EXPECT_EQ(Tense("can", 111), "||"); // no continuous of a modal
-    EXPECT_EQ(Tense("can", 132), "||"); // nor a passive
-}
-
+// Field by field in tolvex_rules_test.cpp.
 TEST(ModalVerbs, NeverGetRegularEndings) {
     for (const char* modal :
          {"can", "could", "may", "might", "must", "shall", "should", "will", "would", "ought"}) {

@@ -71,6 +71,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Read(b);
         Read(c);
     }
+    // The base found goes back in while it points into the library, as the
+    // program conjugates it next.
+    int kind = 0;
+    const char* base = FindBaseVerb(v, &kind);
+    Read(base);
+    GetRegularPast(FindBaseVerb(base, nullptr), &a);
+    Read(a);
+    Read(FindBaseVerb(nullptr, &kind));
     ClassifyVerb(nullptr, nullptr, nullptr);
     GetRegularTense(nullptr, tense, nullptr, &a, nullptr);
     Read(a);

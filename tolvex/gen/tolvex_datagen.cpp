@@ -2,7 +2,10 @@
 // of tolvex/data and writes a C++ source with the same data as constant,
 // sorted Windows-1250 arrays, so that the library parses nothing when it runs.
 //
-// Usage: tolvex_datagen irregular_verbs.txt auxiliary_and_modal_verbs.txt spelling.txt out.cpp
+// Usage: tolvex_datagen irregular_verbs.txt auxiliary_and_modal_verbs.txt
+//        list-file... out.cpp
+// Every list file holds "[name]" lists of words (spelling.txt and the lists
+// generated from WordNet and espeak-ng); a list may not be named twice.
 #include "../cp1250_table.h"
 #include "../src/tense_codes.h"
 #include "../src/verb_data.h"
@@ -250,8 +253,13 @@ std::map<std::string, Special> ReadSpecial(const std::string& path,
     return verbs;
 }
 
-std::map<std::string, std::vector<std::string>> ReadLists(const std::string& path) {
-    std::map<std::string, std::vector<std::string>> lists;
+// A word of a list: lower-case letters, hyphens inside (deep-freeze).
+bool IsListWord(const std::string& s) {
+    return !s.empty() && s.front() != '-' && s.back() != '-' &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
+}
+
+void ReadLists(const std::string& path, std::map<std::string, std::vector<std::string>>& lists) {
     std::vector<std::string>* current = nullptr;
     const auto lines = ReadLines(path);
     for (std::size_t n = 0; n < lines.size(); ++n) {
@@ -259,7 +267,10 @@ std::map<std::string, std::vector<std::string>> ReadLists(const std::string& pat
             continue;
         const std::string line = Trim(lines[n]);
         if (line.front() == '[' && line.back() == ']') {
-            current = &lists[line.substr(1, line.size() - 2)];
+            const std::string name = line.substr(1, line.size() - 2);
+            if (lists.count(name))
+                throw Failure(Where(path, n + 1) + "list [" + name + "] given twice");
+            current = &lists[name];
             continue;
         }
         if (!current)
@@ -267,12 +278,11 @@ std::map<std::string, std::vector<std::string>> ReadLists(const std::string& pat
         std::istringstream words(line);
         std::string word;
         while (words >> word) {
-            if (!IsLowerAsciiWord(word))
+            if (!IsListWord(word))
                 throw Failure(Where(path, n + 1) + "not a lower-case English word: " + word);
             current->push_back(word);
         }
     }
-    return lists;
 }
 
 void WriteList(std::ostream& out, const std::string& name, std::vector<std::string> words,
@@ -337,6 +347,11 @@ void Write(std::ostream& out, const std::vector<Cells>& irregular,
         {"single-l", "SingleL"},
         {"keep-e-ing", "KeepEIng"},
         {"es-after-o", "EsAfterO"},
+        {"known-verbs", "KnownVerbs"},
+        {"intransitive", "Intransitive"},
+        {"stress-final", "StressFinal"},
+        {"double-l-in-british", "DoubleLInBritish"},
+        {"closed-compound", "ClosedCompounds"},
     };
     for (const auto& [file, code] : names) {
         auto it = lists.find(file);
@@ -353,25 +368,28 @@ void Write(std::ostream& out, const std::vector<Cells>& irregular,
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::cerr << "usage: tolvex_datagen irregular special spelling out.cpp\n";
+    if (argc < 5) {
+        std::cerr << "usage: tolvex_datagen irregular special list-file... out.cpp\n";
         return 2;
     }
+    const std::string outPath = argv[argc - 1];
     try {
         const auto irregular = ReadIrregular(argv[1]);
         const auto special = ReadSpecial(argv[2], irregular);
-        const auto lists = ReadLists(argv[3]);
+        std::map<std::string, std::vector<std::string>> lists;
+        for (int i = 3; i < argc - 1; ++i)
+            ReadLists(argv[i], lists);
         std::ostringstream text;
         Write(text, irregular, special, lists);
         // Rewrite only on change, so that an unchanged list rebuilds nothing.
-        std::ifstream old(argv[4], std::ios::binary);
+        std::ifstream old(outPath, std::ios::binary);
         std::ostringstream oldText;
         oldText << old.rdbuf();
         if (!old || oldText.str() != text.str()) {
-            std::ofstream out(argv[4], std::ios::binary | std::ios::trunc);
+            std::ofstream out(outPath, std::ios::binary | std::ios::trunc);
             out << text.str();
             if (!out)
-                throw Failure(std::string("cannot write ") + argv[4]);
+                throw Failure("cannot write " + outPath);
         }
     } catch (const std::exception& e) {
         std::cerr << "tolvex_datagen: " << e.what() << "\n";

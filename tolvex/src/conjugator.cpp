@@ -78,12 +78,78 @@ std::size_t DerivedPrefixLength(std::string_view word, std::size_t at, int depth
         const std::size_t stemAt = at + prefix.size();
         if (word.size() < stemAt + 2 || word.substr(at, prefix.size()) != prefix)
             continue;
+        // A look-alike after a prefix is still one word: mis + behave, not
+        // misbe + have.
+        if (Contains(kNotDerived, word.substr(stemAt)))
+            continue;
         if (FindIrregular(word.substr(stemAt)))
             return stemAt;
         if (const std::size_t deeper = DerivedPrefixLength(word, stemAt, depth + 1))
             return deeper;
     }
     return 0;
+}
+
+// Where the last part of a compound starts: after the last hyphen
+// (deep-freeze), or before the longest known verb ending a closed compound of
+// the data (kid|nap, broad|cast), leaving at least three letters before it.
+std::size_t CompoundHeadLength(std::string_view word) {
+    if (const std::size_t hyphen = word.rfind('-'); hyphen != std::string_view::npos)
+        return hyphen + 1;
+    if (!Contains(kClosedCompounds, word))
+        return 0;
+    for (std::size_t at = 3; at + 1 < word.size(); ++at) {
+        const std::string_view tail = word.substr(at);
+        if (Contains(kKnownVerbs, tail) || FindIrregular(tail))
+            return at;
+    }
+    return 0;
+}
+
+// How a lower-case verb word divides: the part before the verb whose forms it
+// takes (a prefix, the head of a compound or both), and that verb.
+struct Parts {
+    int verbClass = 0;
+    std::size_t headLength = 0;
+    const IrregularVerb* irregular = nullptr;
+    const SpecialVerb* special = nullptr;
+};
+
+Parts PartsOf(std::string_view lower) {
+    Parts p;
+    if (lower.empty())
+        return p;
+    p.special = FindSpecial(lower);
+    p.irregular = FindIrregular(lower);
+    if ((p.special && p.special->modal) || p.irregular) {
+        p.verbClass = 1;
+        return p;
+    }
+    // A compound takes the forms of its last part, a prefix before it
+    // included (hand-overfeed); a look-alike stays whole after a head too.
+    const std::size_t head = CompoundHeadLength(lower);
+    const std::string_view tail = lower.substr(head);
+    std::size_t prefix = 0;
+    if (head > 0 && FindIrregular(tail))
+        prefix = head;
+    else if (!Contains(kNotDerived, tail))
+        if (const std::size_t derived = DerivedPrefixLength(tail, 0, 0))
+            prefix = head + derived;
+    if (prefix > 0) {
+        const std::string_view stem = lower.substr(prefix);
+        p.verbClass = 2;
+        p.headLength = prefix;
+        p.irregular = FindIrregular(stem);
+        p.special = FindSpecial(stem);
+        if (p.special && p.special->modal)
+            p.special = nullptr;
+        return p;
+    }
+    // A regular last part: the head only goes in front of its forms.
+    p.headLength = head;
+    if (head > 0)
+        p.special = nullptr;
+    return p;
 }
 
 // prefix + form in the verb's capitals + particles; an empty form stays empty:
@@ -129,25 +195,21 @@ void Build(Cache& c) {
 
     c.lower = AsciiLower(t.word);
     const std::string_view lower = c.lower;
-    std::size_t prefixLength = 0;
-    const SpecialVerb* special = FindSpecial(lower);
-    const IrregularVerb* irregular = FindIrregular(lower);
-    if (lower.empty()) {
-        // nothing typed: every form stays empty
-    } else if ((special && special->modal) || irregular) {
-        v.verbClass = 1;
-    } else if (!Contains(kNotDerived, lower)) {
-        prefixLength = DerivedPrefixLength(lower, 0, 0);
-        if (prefixLength > 0) {
-            v.verbClass = 2;
-            irregular = FindIrregular(lower.substr(prefixLength));
-            special = FindSpecial(lower.substr(prefixLength));
-        }
-    }
+    const Parts parts = PartsOf(lower);
+    const std::size_t prefixLength = parts.headLength;
+    const SpecialVerb* special = parts.special;
+    const IrregularVerb* irregular = parts.irregular;
+    v.verbClass = parts.verbClass;
+    // "ought to": the modal's own forms carry the "to".
+    if (special && special->modal && AsciiLower(t.particles) == " to")
+        v.particles = {};
+    // Only a verb typed without particles can be known to take no object:
+    // "look after" has a passive that "look" lacks.
+    v.noPassive = !lower.empty() && v.particles.empty() && Contains(kIntransitive, lower);
     const std::string_view stemWord = t.word.substr(prefixLength);
     v.prefix.assign(t.word.substr(0, prefixLength));
     v.stem.assign(stemWord);
-    v.stem.append(t.particles);
+    v.stem.append(v.particles);
     v.casing = CasingOf(stemWord);
     v.special = special;
 
@@ -167,6 +229,11 @@ Cache& TheCache() {
 }
 
 const char* kEmpty = "";
+
+// The last digit of a tense code: 2 simple passive, 3 continuous passive.
+bool IsPassive(int code) {
+    return code % 10 >= 2;
+}
 
 // Whether a C text equals the cached one. Every call of a conjugation asks
 // about the same short verb, so this runs more often than anything else; a
@@ -204,7 +271,7 @@ const Verb& Analyse(const char* typed) {
 
 TenseView TenseOf(const Verb& v, int index, TenseScratch& scratch) {
     const int field = kFieldFirstTense + index;
-    if (Has(v.special, field)) {
+    if (Has(v.special, field) && !(v.noPassive && IsPassive(kTenseRules[index].code))) {
         const SpecialEntry& e = v.special->fields[field];
         scratch.auxiliary.assign(e.auxiliary);
         if (v.casing == Casing::Upper)
@@ -213,7 +280,8 @@ TenseView TenseOf(const Verb& v, int index, TenseScratch& scratch) {
         Finish(scratch.alternative, v, e.alternative);
         return {scratch.auxiliary.c_str(), scratch.form.c_str(), scratch.alternative.c_str()};
     }
-    if ((v.special && v.special->modal) || v.base.form.empty())
+    if ((v.special && v.special->modal) || v.base.form.empty() ||
+        (v.noPassive && IsPassive(kTenseRules[index].code)))
         return {kEmpty, kEmpty, kEmpty};
     const TenseRule& rule = kTenseRules[index];
     const char* auxiliary = rule.auxiliary;

@@ -30,6 +30,7 @@ struct Verb {
     std::string_view particles; // into the kept input
     Casing casing = Casing::Lower;
     const SpecialVerb* special = nullptr;
+    bool noPassive = false; // takes no object: the passive tenses stay empty
 };
 
 // Analyses a typed verb (Windows-1250). The result of the last call is kept,

@@ -62,30 +62,43 @@ bool TakesK(std::string_view w) {
     return w.size() >= 2 && w.back() == 'c' && IsVowelAt(w, w.size() - 2);
 }
 
-// A prefix before a one-syllable root keeps the stress on the root: unplug,
-// overlap, outwit double like plug, lap, wit.
-bool StressedRootAfterPrefix(std::string_view w) {
+bool StressedLast(std::string_view w) {
+    return Contains(kDoubleFinal, w) || Contains(kStressFinal, w);
+}
+
+// A prefix keeps the stress on the root: unplug, overlap, outwit double like
+// plug, lap, wit, and readmit, unbefit like admit, befit.
+bool StressedRootAfterPrefix(std::string_view w, bool oneSyllableRoots) {
     for (std::size_t i = 0; i < kPrefixes.count; ++i) {
         const std::string_view prefix = kPrefixes.words[i];
         if (w.size() < prefix.size() + 2 || w.substr(0, prefix.size()) != prefix)
             continue;
         const std::string_view root = w.substr(prefix.size());
-        if (IsConsonantAt(root, 0) && Syllables(root) == 1 && EndsConsonantVowelConsonant(root))
+        if (StressedLast(root))
+            return true;
+        if (oneSyllableRoots && IsConsonantAt(root, 0) && Syllables(root) == 1 &&
+            EndsConsonantVowelConsonant(root))
             return true;
     }
     return false;
 }
 
+// The final consonant doubles after a stressed vowel: always in a word of one
+// syllable, in a longer one when its last syllable is stressed. The stress of
+// the verbs English has comes from pronunciation data (kStressFinal); a word
+// the data does not know doubles only after a prefix before a stressed root.
 bool DoublesFinal(std::string_view w) {
     if (!EndsConsonantVowelConsonant(w))
         return false;
-    if (Contains(kDoubleFinal, w))
+    if (StressedLast(w))
         return true;
     if (Contains(kNoDouble, w))
         return false;
+    if (StressedRootAfterPrefix(w, false))
+        return true;
     if (w.back() == 'c' || (w.back() == 'l' && Syllables(w) > 1))
         return false;
-    return Syllables(w) == 1 || StressedRootAfterPrefix(w);
+    return Syllables(w) == 1 || StressedRootAfterPrefix(w, true);
 }
 
 // travel -> travelled (British), traveled (American).
@@ -93,9 +106,9 @@ bool DoublesLInBritish(std::string_view w) {
     const std::size_t n = w.size();
     if (n < 3 || w.back() != 'l' || !IsVowelAt(w, n - 2))
         return false;
-    if (Contains(kDoubleLAfterVowel, w))
+    if (Contains(kDoubleLAfterVowel, w) || Contains(kDoubleLInBritish, w))
         return true;
-    if (Syllables(w) < 2 || Contains(kSingleL, w) || Contains(kDoubleFinal, w))
+    if (Syllables(w) < 2 || Contains(kSingleL, w) || StressedLast(w) || Contains(kKnownVerbs, w))
         return false;
     return !IsVowelAt(w, n - 3);
 }

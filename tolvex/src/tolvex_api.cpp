@@ -1,6 +1,7 @@
 // The C interface: turns the analysed verb into texts owned by the library.
 #include "tolvex.h"
 
+#include "base_verb.h"
 #include "conjugator.h"
 #include "tense_codes.h"
 #include "verb_data.h"
@@ -70,8 +71,17 @@ const char* GetIrregularCell(int row, int column) {
 
 int ClassifyVerb(const char* verb, const char** prefix, const char** stem) {
     const Verb& v = Analyse(verb);
-    Hand(prefix, v.prefix);
-    Hand(stem, v.stem);
+    if (v.verbClass == 2 || v.prefix.empty()) {
+        Hand(prefix, v.prefix);
+        Hand(stem, v.stem);
+        return v.verbClass;
+    }
+    // A regular compound (kidnap, ad-lib) is one verb to its callers: the
+    // head it was split at is only the library's business.
+    static const std::string none;
+    g_joined.assign(v.prefix).append(v.stem);
+    Hand(prefix, none);
+    Hand(stem, g_joined);
     return v.verbClass;
 }
 
@@ -111,6 +121,14 @@ void GetPresentForms(const char* verb, const char** first, const char** second) 
 void GetRegularTense(const char* verb, int tense, const char** auxiliary, const char** form,
                      const char** alternative) {
     HandTense(verb, tense, auxiliary, form, alternative);
+}
+
+const char* FindBaseVerb(const char* typed, int* formKind) {
+    static tolvex::BaseVerb found;
+    found = tolvex::FindBase(typed ? std::string_view(typed) : std::string_view());
+    if (formKind)
+        *formKind = found.kind;
+    return found.base.c_str();
 }
 
 } // extern "C"

@@ -68,5 +68,12 @@ extern const WordList kDoubleLAfterVowel; // sorted
 extern const WordList kSingleL;           // sorted
 extern const WordList kKeepEIng;          // sorted
 extern const WordList kEsAfterO;          // sorted
+extern const WordList kKnownVerbs;        // sorted: one-word English verbs
+extern const WordList kIntransitive;      // sorted: verbs without a passive
+// Generated from pronunciations: verbs stressed on the last syllable, verbs
+// ending in an unstressed vowel + l, closed compounds (kidnap, broadcast).
+extern const WordList kStressFinal;       // sorted
+extern const WordList kDoubleLInBritish;  // sorted
+extern const WordList kClosedCompounds;   // sorted
 
 } // namespace tolvex

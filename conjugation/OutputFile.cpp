@@ -1,0 +1,68 @@
+#include "OutputFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Large enough for few system calls, small enough to stay below the
+// allocator's mmap threshold.
+constexpr std::size_t kFlushAt = 64 * 1024;
+
+constexpr const char* kWriteFailed = "výstup nelze zapsat: ";
+
+// Writes all of text, retrying after a signal and after a partial write;
+// returns 0 or the error number.
+int WriteAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = write(fd, text.data(), text.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+} // namespace
+
+OutputFile::OutputFile(int fd) : fd_(fd) {
+    pending_.reserve(kFlushAt + 4096);
+}
+
+Result<Done> OutputFile::flush() {
+    const int error = WriteAll(fd_, pending_);
+    pending_.clear();
+    if (error != 0)
+        return Failure{std::string(kWriteFailed) + std::strerror(error)};
+    return Done{};
+}
+
+Result<Done> OutputFile::written() {
+    if (pending_.size() < kFlushAt)
+        return Done{};
+    return flush();
+}
+
+Result<Done> OutputFile::close() {
+    Result<Done> flushed = flush();
+    const int closed = ::close(fd_);
+    const int closeError = errno;
+    if (!flushed)
+        return flushed;
+    if (closed != 0 && closeError != EINTR)
+        return Failure{std::string(kWriteFailed) + std::strerror(closeError)};
+    return Done{};
+}
+
+bool IsOpen(int fd) {
+    return fcntl(fd, F_GETFD) != -1;
+}
+
+void WriteError(std::string_view message) {
+    WriteAll(STDERR_FILENO, message);
+}

@@ -1,0 +1,27 @@
+// The reverse of conjugation: from a form a learner typed (went, stopped,
+// studies) back to the verb it belongs to.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tolvex {
+
+enum FormKindBit : int {
+    kFormPast = 1,
+    kFormParticiple = 2,
+    kFormIng = 4,
+    kFormPresent = 8, // the -s form (am/is/are for "be")
+    kFormAlsoVerb = 16,
+};
+
+struct BaseVerb {
+    std::string base; // "" when the text is no inflected form of another verb
+    int kind = 0;
+};
+
+// typed: Windows-1250 as the C interface takes it; the base comes in the
+// capitals of the typed word, followed by its particles.
+BaseVerb FindBase(std::string_view typed);
+
+} // namespace tolvex

@@ -359,6 +359,7 @@ void TMainForm::buildConjugationPage(Sheet* sheet) {
     connect(conjugationPage_->tenseButton(), &TEx3DButton::clicked, this,
             [this] { TenseButtonClick(); });
     NameConjugationPage(conjugationPage_);
+    addConjugationSpeaker(conjugationPage_);
     // Built after the window was shown: FormShow could not clear them.
     if (shown_)
         conjugationPage_->ClearResultLabels();
@@ -435,7 +436,10 @@ void TMainForm::buildPages() {
 void TMainForm::FormCreate() {
     // The irregular verbs table first, then the index.
     whenPageBuilt(PageCode::kIrregularVerbs,
-                  [this](Sheet* sheet) { FillIrregularVerbsTable(sheet, irregularVerbs()); });
+                  [this](Sheet* sheet) {
+                      FillIrregularVerbsTable(sheet, irregularVerbs());
+                      addIrregularTranscriptions(sheet);
+                  });
     FillIndexList();
 }
 

@@ -27,6 +27,8 @@ class QTreeWidgetItem;
 class AboutPage;
 class ConjugationPage;
 class DeferredPage;
+class QMenu;
+class SpeechEngine;
 class DictionaryPage;
 class WorkbookPage;
 class WorkbookSession;
@@ -148,6 +150,14 @@ private:
     // panels) to the dictionary in their context menus.
     void offerDictionaryLookup(Sheet* sheet, bool panels);
 
+    // Pronunciation (MainFormSpeech.cpp).
+    SpeechEngine& speechEngine();
+    void addConjugationSpeaker(ConjugationPage* page);
+    void addIrregularTranscriptions(Sheet* sheet);
+    // Adds reading aloud to a memo's menu, the pronunciation of the row to
+    // a row of the irregular verbs table.
+    void extendPageMenu(QMenu& menu, QWidget* target, QPoint pos);
+
     // The workbook (MainFormWorkbook.cpp).
     void addWorkbookPage(const PageRecord& record);
     void showWorkbook();
@@ -204,6 +214,7 @@ private:
     mutable std::optional<IrregularVerbList> irregularVerbs_;
     std::optional<QVector<QStringList>> irregularRows_; // the same, row by row
     std::unique_ptr<SearchIndex> searchIndex_;
+    SpeechEngine* speech_ = nullptr; // owned as a child object
     DeferredPage* dictionaryHolder_ = nullptr;
     DeferredPage* workbookHolder_ = nullptr;
     std::unique_ptr<WorkbookSession> workbook_;

@@ -98,11 +98,13 @@ void TMainForm::showIrregularRowOf(const QString& verb) {
 namespace {
 
 // Offers the word under the mouse to the dictionary, after what the widget's
-// own menu holds.
+// own menu holds and what the window adds (reading aloud, pronunciation).
+using MenuExtension = std::function<void(QMenu& menu, QWidget* target, QPoint pos)>;
+
 class DictionaryLookupMenu : public QObject {
 public:
-    DictionaryLookupMenu(QWidget* target, std::function<void(const QString&)> lookUp)
-        : QObject(target), lookUp_(std::move(lookUp)) {
+    DictionaryLookupMenu(QWidget* target, std::function<void(const QString&)> lookUp, MenuExtension extend)
+        : QObject(target), lookUp_(std::move(lookUp)), extend_(std::move(extend)) {
         target->installEventFilter(this);
     }
 
@@ -128,22 +130,27 @@ protected:
             menu->addSeparator();
         QAction* lookUp = menu->addAction(QStringLiteral("Vyhledat ve slovníku: %1").arg(word));
         connect(lookUp, &QAction::triggered, this, [this, word] { lookUp_(word); });
+        extend_(*menu, widget, menuEvent->pos());
         menu->exec(menuEvent->globalPos());
         return true;
     }
 
 private:
     std::function<void(const QString&)> lookUp_;
+    MenuExtension extend_;
 };
 
 } // namespace
 
 void TMainForm::offerDictionaryLookup(Sheet* sheet, bool panels) {
     const auto lookUp = [this](const QString& word) { lookUpInDictionary(word); };
+    const auto extend = [this](QMenu& menu, QWidget* target, QPoint pos) {
+        extendPageMenu(menu, target, pos);
+    };
     for (QPlainTextEdit* memo : sheet->findChildren<QPlainTextEdit*>())
-        new DictionaryLookupMenu(memo->viewport(), lookUp);
+        new DictionaryLookupMenu(memo->viewport(), lookUp, extend);
     if (!panels)
         return;
     for (TTablePanel* panel : sheet->findChildren<TTablePanel*>())
-        new DictionaryLookupMenu(panel, lookUp);
+        new DictionaryLookupMenu(panel, lookUp, extend);
 }

@@ -3,6 +3,7 @@
 // with its exercises in the chapter list.
 #include "MainFormFixture.h"
 
+#include "ConjugationPage.h"
 #include "DictionaryPage.h"
 #include "WordUnderMouse.h"
 #include "WorkbookPage.h"
@@ -77,6 +78,21 @@ TEST_F(StudyFeatures, WorkbookTopicListsItsExercisesAndStartsThem) {
     EXPECT_TRUE(form.workbookPage()->inExercise());
     clickListItem(form.chapterList(), "Přehled");
     EXPECT_FALSE(form.workbookPage()->inExercise());
+}
+
+TEST_F(StudyFeatures, SpeakerBesideTheVerbAndTranscriptionsOfItsForms) {
+    TMainForm& form = createForm();
+    form.finishBuilding();
+    ConjugationPage* page = form.conjugationPage();
+    ASSERT_NE(page, nullptr);
+    auto* speaker = page->sheet()->findChild<QWidget*>("SpeakButton");
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_EQ(speaker->geometry().top(), page->edit(1)->geometry().top());
+    EXPECT_GT(speaker->geometry().left(), page->tenseButton()->geometry().right());
+    page->conjugate("read");
+    EXPECT_TRUE(page->edit(2)->toolTip().contains("/red/")) << page->edit(2)->toolTip().toStdString();
+    page->conjugate("work"); // no transcription for a regular verb
+    EXPECT_TRUE(page->edit(2)->toolTip().isEmpty());
 }
 
 TEST(WordUnderMouse, WordsAroundAPlace) {

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Fuzzes the C interface of libtolvex, then the dictionary's readers of the
-# dictd index and dictzip files, with libFuzzer under AddressSanitizer and
-# UndefinedBehaviorSanitizer: configures a clang build in build-fuzz, builds
-# only the fuzz targets and runs each for the given number of seconds.
+# Fuzzes every reader of outside input with libFuzzer under AddressSanitizer
+# and UndefinedBehaviorSanitizer: the C interface of libtolvex, the dictionary's
+# readers of the dictd index and dictzip files, the notes file's decoding, the
+# conjugator's typed and standard-input text, and the text handed to speech.
+# Configures a clang build in build-fuzz, builds only the fuzz targets and runs
+# each for the given number of seconds.
 #
 # Usage: tools/fuzz.sh [seconds]        (default 60, for each target)
 # Needs clang and libclang-rt-14-dev besides the project's build dependencies.
@@ -19,7 +21,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DBREVANTA_FUZZ=ON -DBREVANTA_SANITIZE=ON \
     -DBREVANTA_BUILD_TESTS=OFF -DBREVANTA_BUILD_BENCH=OFF > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" --target tolvex_fuzz dict_fuzz
+cmake --build "$build" --target tolvex_fuzz dict_fuzz notes_fuzz conjugate_input_fuzz speech_plan_fuzz
 
 # Seeds: a tense code and a row (4 bytes each, little-endian), then the verb.
 corpus="$build/fuzz-corpus"
@@ -48,5 +50,11 @@ done
 cd "$build"
 "$build/bin/tolvex_fuzz" -max_total_time="$seconds" -max_len=4096 \
     -print_final_stats=1 "$corpus"
-exec "$build/bin/dict_fuzz" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=1024 \
+"$build/bin/dict_fuzz" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=1024 \
     -print_final_stats=1 "$dict_corpus"
+# The rest start from an empty corpus in a folder of their own each.
+for target in notes_fuzz conjugate_input_fuzz speech_plan_fuzz; do
+    mkdir -p "$build/fuzz-corpus-$target"
+    "$build/bin/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
+        -print_final_stats=1 "$build/fuzz-corpus-$target"
+done

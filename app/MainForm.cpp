@@ -17,6 +17,7 @@
 #include "SearchIndex.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
+#include "WorkbookSession.h"
 #include "core/ChapterCatalogue.h"
 #include "core/IndexTable.h"
 #include "core/PopupMenuTable.h"

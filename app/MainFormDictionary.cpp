@@ -14,6 +14,8 @@
 #include "WordUnderMouse.h"
 
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>

@@ -38,7 +38,8 @@ void TMainForm::addConjugationSpeaker(ConjugationPage* page) {
     speaker->setAccessibleName(QStringLiteral("Přehrát výslovnost"));
     speaker->show();
     // The transcription of the conjugated verb, where it has one.
-    connect(page->edit(2), &QLineEdit::textChanged, this, [page] {
+    // Edit9 (the infinitive) is set after the past forms.
+    connect(page->edit(9), &QLineEdit::textChanged, this, [page] {
         const QString tip = VerbToolTip(page->edit(9)->text());
         for (int edit : {2, 3, 9})
             page->edit(edit)->setToolTip(tip);

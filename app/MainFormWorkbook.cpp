@@ -5,11 +5,13 @@
 
 #include "Conjugation.h"
 #include "DeferredPage.h"
+#include "ImageList.h"
 #include "Notebook.h"
 #include "VerbPatterns.h"
 #include "WorkbookData.h"
 #include "WorkbookPage.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QStandardPaths>
 

@@ -31,7 +31,7 @@ QVector<QStringList> irregularRows() {
         for (int r = 1; r <= count; ++r) {
             QStringList row;
             for (int c = 0; c < 5; ++c)
-                row << Tolvex::GetIrregularCell(r, c);
+                row << QString::fromStdString(Tolvex::GetIrregularCell(r, c));
             read << row;
         }
         return read;

@@ -1,6 +1,7 @@
 #include "Conjugation.h"
 
 #include "FormRecognition.h"
+#include "TolvexLibrary.h"
 #include "TolvexWrappers.h"
 #include "VerbInput.h"
 
@@ -80,6 +81,9 @@ std::string TenseText(int code, std::string_view prefix, const Tolvex::TenseAnsw
 } // namespace
 
 Result<Conjugation> Conjugate(std::string_view typed) {
+    // Every operation is called below; an unbound one would be a null call.
+    if (!tolvexApi().complete())
+        return Failure{std::string("Knihovna tvarů sloves není načtena.")};
     bool cut = false;
     const std::string_view verbTyped = VerbInput::firstChars(typed, &cut);
     if (std::string refusal = VerbInput::refusal(verbTyped); !refusal.empty())

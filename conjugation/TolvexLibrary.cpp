@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <filesystem>
 #include <vector>
 
 // The installed library's private folder seen from the installed programs'
@@ -33,7 +34,9 @@ void* Load(const std::string& executableDir, std::string& error) {
         executableDir + "/" BREVANTA_PKGLIBDIR_FROM_BINDIR "/" + kTolvexLibraryFile,
         executableDir + "/../lib/" + kTolvexLibraryFile,
     };
-    for (const std::string& path : candidates) {
+    for (const std::string& candidate : candidates) {
+        // Loaded under its plain name, as tools and messages show it.
+        const std::string path = std::filesystem::path(candidate).lexically_normal().string();
         if (!Exists(path))
             continue;
         if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))

@@ -1,5 +1,6 @@
 #include "TolvexVerbSeam.h"
 
+#include "TolvexLibrary.h"
 #include "TolvexWrappers.h"
 #include "Windows1250.h"
 
@@ -7,7 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <dlfcn.h>
 #include <memory>
 
 namespace {
@@ -20,13 +20,16 @@ struct IrregularTable {
 
 std::shared_ptr<const IrregularTable> ReadIrregularTable() {
     auto table = std::make_shared<IrregularTable>();
+    if (!tolvexApi().complete())
+        return table; // no library bound: no irregular verbs to know
     Tolvex::InitLibrary();
     const int count = Tolvex::GetIrregularCount();
-    for (int row = 0; row < count; ++row) {
-        const QString infinitive = Tolvex::GetIrregularCell(row, 0);
-        table->meanings.insert(infinitive, Tolvex::GetIrregularCell(row, 4));
+    for (int row = 1; row <= count; ++row) { // rows count from 1
+        const QString infinitive = QString::fromStdString(Tolvex::GetIrregularCell(row, 0));
+        table->meanings.insert(infinitive, QString::fromStdString(Tolvex::GetIrregularCell(row, 4)));
         for (int column : {1, 2}) {
-            for (const QString& form : Tolvex::GetIrregularCell(row, column).split(u'/', Qt::SkipEmptyParts)) {
+            const QString forms = QString::fromStdString(Tolvex::GetIrregularCell(row, column));
+            for (const QString& form : forms.split(u'/', Qt::SkipEmptyParts)) {
                 if (form == infinitive)
                     continue;
                 table->formToVerb.insert(form, infinitive);
@@ -40,12 +43,8 @@ std::shared_ptr<const IrregularTable> ReadIrregularTable() {
 } // namespace
 
 FindBaseVerbFunction LoadedFindBaseVerb() {
-    void* library = ::dlopen("libtolvex.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    if (!library)
-        return nullptr;
-    auto function = reinterpret_cast<FindBaseVerbFunction>(::dlsym(library, "FindBaseVerb"));
-    ::dlclose(library); // only drops the reference this call took
-    return function;
+    // Bound with the other operations when the program started.
+    return tolvexApi().FindBaseVerb;
 }
 
 dict::VerbSeam TolvexVerbSeam(FindBaseVerbFunction findBaseVerb) {

@@ -5,6 +5,8 @@
 
 #include "ConjugationPage.h"
 #include "DictionaryPage.h"
+#include "Ex3DButton.h"
+#include "TolvexApi.h"
 #include "WordUnderMouse.h"
 #include "WorkbookPage.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 class StudyFeatures : public MainFormFixture {
 protected:
+    static void SetUpTestSuite() { ASSERT_EQ(BindTolvex(ExecutableDir()), QString()); }
+
     void SetUp() override {
         MainFormFixture::SetUp();
         // Progress and caches go to a test folder, never the user's.
@@ -40,6 +44,8 @@ TEST_F(StudyFeatures, CaptionSaysWhetherTheDictionariesAreThere) {
 
 TEST_F(StudyFeatures, ButtonAndF2ShowTheDictionaryWithItsFieldFocused) {
     TMainForm& form = createForm();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_F2);
     EXPECT_EQ(form.pages()->activePageCaption(), "2");
     EXPECT_EQ(form.titleStrip()->text(), "Slovník");

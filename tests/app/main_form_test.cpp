@@ -13,7 +13,7 @@ using MainForm = MainFormFixture;
 
 TEST_F(MainForm, OpensOnTheNounsPageWithItsChapters) {
     createForm();
-    EXPECT_EQ(form->windowTitle(), QStringLiteral(" Brevanta - verze bez slovníku"));
+    EXPECT_EQ(form->windowTitle(), MainWindowCaption());
     EXPECT_EQ(activePage(), QStringLiteral("10"));
     EXPECT_EQ(title(), QStringLiteral("Podstatná jména"));
     EXPECT_EQ(form->currentTopic(), 1);
@@ -21,7 +21,7 @@ TEST_F(MainForm, OpensOnTheNounsPageWithItsChapters) {
     ASSERT_EQ(form->chapterList()->count(), 5);
     EXPECT_EQ(form->chapterList()->item(0)->text(), QStringLiteral("Rod"));
     EXPECT_EQ(form->chapterList()->item(4)->text(), QStringLiteral("Člen"));
-    EXPECT_EQ(form->pages()->count(), 20);
+    EXPECT_EQ(form->pages()->count(), 22);
     EXPECT_EQ(form->topicTree()->topLevelItemCount(), 15);
     EXPECT_EQ(form->statusBar()->height(), 19);
     // All fifteen topics fit the tree without scrolling.
@@ -44,7 +44,7 @@ TEST_F(MainForm, EveryTopicDoesItsAction) {
         {6, "60", u"Příslovce", 2},      {7, "70", u"Předložky", 0},
         {8, "80", u"Spojky", 2},         {9, "90", u"Věty", 2},
         {10, "100", u"Různé", 6},        {11, "1", u"Rejstřík", 0},
-        {12, nullptr, nullptr, 0},       {14, "0", u"O aplikaci", 0},
+        {12, "3", u"Pracovní sešit", 5}, {14, "0", u"O aplikaci", 0},
         {13, nullptr, nullptr, 0},       {1, "10", u"Podstatná jména", 5},
     };
     for (const Case& c : cases) {

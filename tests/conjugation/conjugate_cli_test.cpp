@@ -311,7 +311,7 @@ TEST(ConjugateCli, IrregularTableAsTsv) {
     EXPECT_EQ(lines[0],
               QStringLiteral("infinitive\tpast\tpast_participle\tpresent_participle\tczech"));
     EXPECT_TRUE(lines.contains(QStringLiteral("learn\tlearnt/learned\tlearnt/learned\tlearning\t"
-                                              "učit se, naučit se, dozvědět se")));
+                                              "učit se, dozvědět se")));
     for (const QString& line : lines)
         EXPECT_EQ(line.count(QLatin1Char('\t')), 4) << line.toStdString();
 }

@@ -40,7 +40,7 @@ TEST(PageCatalogue, AboutIndexAndUnknownPagesHaveNoSheet) {
         EXPECT_FALSE(FindPage(page)->hasSheet()) << page;
     for (int page : {0, 1})
         EXPECT_EQ(FindPage(page)->rule, PositionRule::None) << page;
-    for (int page : {5, 11, 58, 110, -10})
+    for (int page : {5, 11, 58, 120, -10})
         EXPECT_EQ(FindPage(page), nullptr) << page;
     EXPECT_EQ(SheetNameForCode(u"0"), QString());
     EXPECT_EQ(FindPageOfSheet(u"ScrollBox99"), nullptr);

@@ -68,8 +68,15 @@ std::map<std::string, std::vector<std::string>> libraryVerbs() {
         if (std::exchange(header, false) || line.empty())
             continue;
         const auto cols = split(line, '\t');
-        if (cols.size() >= 3)
+        if (cols.size() < 3)
+            continue;
+        // A verb listed twice (lie - lay - lain, lie - lied - lied) is one
+        // transcription with both forms as alternatives.
+        const auto known = verbs.find(cols[0]);
+        if (known == verbs.end())
             verbs[cols[0]] = {cols[0], cols[1], cols[2]};
+        else
+            known->second = {cols[0], known->second[1] + "/" + cols[1], known->second[2] + "/" + cols[2]};
     }
     return verbs;
 }

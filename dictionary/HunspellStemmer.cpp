@@ -30,6 +30,7 @@ void HunspellStemmer::Prepare() {
         if (Available())
             m_hunspell = std::make_unique<Hunspell>((m_basePath + ".aff").c_str(),
                                                     (m_basePath + ".dic").c_str());
+        m_prepared.store(true, std::memory_order_release);
     });
 }
 

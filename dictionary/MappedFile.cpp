@@ -77,12 +77,17 @@ Result<MappedFile> MappedFile::Open(const std::string& path) {
 }
 
 Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxSize) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO or a device planted at the path is refused, not waited on.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return OpenFailure(path, errno);
     std::string data;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::size_t>(st.st_size) <= maxSize)
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return Failure{"Soubor " + path + " není obyčejný soubor."};
+    }
+    if (st.st_size > 0 && static_cast<std::size_t>(st.st_size) <= maxSize)
         data.reserve(static_cast<std::size_t>(st.st_size));
     char buffer[65536];
     for (;;) {

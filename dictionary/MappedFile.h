@@ -39,8 +39,9 @@ private:
     FileStamp m_stamp;
 };
 
-// The whole file read into memory, for small files that must not change under
-// the reader.
+// The whole regular file read into memory, for small files that must not
+// change under the reader; anything else at the path (a FIFO, a device, a
+// folder) is an error, never waited on.
 Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxSize);
 
 } // namespace dict

@@ -88,7 +88,7 @@ int main() {
         const double cpu = CpuMs();
         Result<dict::ReverseIndex> loaded = dict::ReverseIndex::Load(cache, *index, *text);
         loadMs = CpuMs() - cpu;
-        if (!loaded || loaded->origin() != dict::ReverseOrigin::Cache)
+        if (!loaded || loaded->origin() != dict::CacheOrigin::Cache)
             std::printf("warning: the cache was not used\n");
         else
             std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(), loaded->memoryBytes() / 1048576.0);

@@ -37,10 +37,10 @@ protected:
 TEST_F(ReverseCache, BuiltOnceThenLoadedAndAnswersCzechWords) {
     Result<ReverseIndex> built = Load();
     ASSERT_TRUE(built) << built.error();
-    EXPECT_EQ(built->origin(), ReverseOrigin::Built);
+    EXPECT_EQ(built->origin(), CacheOrigin::Built);
     Result<ReverseIndex> loaded = Load();
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->origin(), ReverseOrigin::Cache);
+    EXPECT_EQ(loaded->origin(), CacheOrigin::Cache);
     EXPECT_EQ(loaded->pairCount(), built->pairCount());
 
     const auto pairs = loaded->Find("žena");
@@ -74,7 +74,7 @@ TEST_F(ReverseCache, RebuiltWhenTheDataChangesOrTheCacheIsDamaged) {
         c.damage();
         Result<ReverseIndex> reverse = Load();
         ASSERT_TRUE(reverse) << c.what;
-        EXPECT_NE(reverse->origin(), ReverseOrigin::Cache) << c.what;
+        EXPECT_NE(reverse->origin(), CacheOrigin::Cache) << c.what;
         EXPECT_EQ(reverse->Find("pes").size(), 1u) << c.what;
         std::filesystem::remove_all(CacheFile());
         ASSERT_TRUE(Load());
@@ -90,6 +90,6 @@ TEST_F(ReverseCache, AnUnwritableCacheFolderOnlyCostsTheCache) {
     cache = dir.path() + "/plain-file/cache";
     Result<ReverseIndex> reverse = Load();
     ASSERT_TRUE(reverse) << reverse.error();
-    EXPECT_EQ(reverse->origin(), ReverseOrigin::BuiltNotCached);
+    EXPECT_EQ(reverse->origin(), CacheOrigin::BuiltNotCached);
     EXPECT_EQ(reverse->Find("pes").size(), 1u);
 }

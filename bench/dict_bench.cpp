@@ -91,7 +91,7 @@ int main() {
         if (!loaded || loaded->origin() != dict::CacheOrigin::Cache)
             std::printf("warning: the cache was not used\n");
         else
-            std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(), loaded->memoryBytes() / 1048576.0);
+            std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(), loaded->bodyBytes() / 1048576.0);
     }
 
     // First look-up after start: both directions' files opened, the reverse

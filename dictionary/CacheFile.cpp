@@ -1,5 +1,6 @@
 #include "CacheFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,22 +85,27 @@ bool WriteAtomically(const std::string& dir, const std::string& name, std::strin
 
 } // namespace
 
-bool ReadCache(const std::string& dir, const std::string& name, std::string_view format,
-               const std::vector<FileStamp>& sources, std::string& body) {
+std::size_t CacheBody::LineCount() const {
+    const std::string_view body = bytes();
+    return static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
+}
+
+std::optional<CacheBody> ReadCache(const std::string& dir, const std::string& name, std::string_view format,
+                                   const std::vector<FileStamp>& sources) {
     if (dir.empty())
-        return false;
-    Result<std::string> file = ReadWholeFile(dir + "/" + name, kMaxCacheSize);
-    if (!file)
-        return false;
-    const std::size_t newline = file->find('\n');
-    if (newline == std::string::npos)
-        return false;
-    const std::string_view bodyView = std::string_view(*file).substr(newline + 1);
-    if (std::string_view(*file).substr(0, newline + 1) != CacheHeader(format, sources, bodyView))
-        return false;
-    file->erase(0, newline + 1);
-    body = std::move(*file);
-    return true;
+        return std::nullopt;
+    Result<MappedFile> file = MappedFile::Open(dir + "/" + name, true);
+    if (!file || file->bytes().size() > kMaxCacheSize)
+        return std::nullopt;
+    const std::string_view bytes = file->bytes();
+    const std::size_t newline = bytes.find('\n');
+    if (newline == std::string_view::npos ||
+        bytes.substr(0, newline + 1) != CacheHeader(format, sources, bytes.substr(newline + 1)))
+        return std::nullopt;
+    CacheBody body;
+    body.m_file = std::move(*file);
+    body.m_start = newline + 1;
+    return body;
 }
 
 CacheOrigin WriteCache(const std::string& dir, const std::string& name, std::string_view format,

@@ -94,16 +94,16 @@ Result<std::string> ReverseIndex::BuildBody(DictdIndex& index, DictZip& text) {
 Result<ReverseIndex> ReverseIndex::Load(const std::string& cacheDir, DictdIndex& index, DictZip& text) {
     ReverseIndex reverse;
     const std::vector<FileStamp> sources = {index.stamp(), text.stamp()};
-    if (ReadCache(cacheDir, kCacheFileName, kFormat, sources, reverse.m_body)) {
+    if (std::optional<CacheBody> cached = ReadCache(cacheDir, kCacheFileName, kFormat, sources)) {
+        reverse.m_body = std::move(*cached);
         reverse.m_origin = CacheOrigin::Cache;
     } else {
         Result<std::string> body = BuildBody(index, text);
         if (!body)
             return Failure{body.error()};
-        reverse.m_body = std::move(*body);
-        reverse.m_origin = WriteCache(cacheDir, kCacheFileName, kFormat, sources, reverse.m_body);
+        reverse.m_body = CacheBody(std::move(*body));
+        reverse.m_origin = WriteCache(cacheDir, kCacheFileName, kFormat, sources, reverse.m_body.bytes());
     }
-    reverse.m_lineCount = static_cast<std::size_t>(std::count(reverse.m_body.begin(), reverse.m_body.end(), '\n'));
     return reverse;
 }
 
@@ -114,7 +114,7 @@ std::vector<ReversePair> ReverseIndex::Find(std::string_view czech) const {
     std::vector<ReversePair> loosePairs;
     if (key.empty())
         return exactPairs;
-    const std::string_view body = m_body;
+    const std::string_view body = m_body.bytes();
     for (std::size_t pos = FirstLineNotBefore(body, key); pos < body.size();) {
         const std::string_view line = NextLine(body, pos);
         if (TabField(line, 0) != key)
@@ -135,7 +135,7 @@ std::vector<std::string> ReverseIndex::Prefix(std::string_view prefix, std::size
     std::vector<std::string> found;
     if (key.empty())
         return found;
-    const std::string_view body = m_body;
+    const std::string_view body = m_body.bytes();
     for (std::size_t pos = FirstLineNotBefore(body, key); pos < body.size() && found.size() < limit;) {
         const std::string_view line = NextLine(body, pos);
         if (!TabField(line, 0).starts_with(key))

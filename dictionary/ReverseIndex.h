@@ -45,15 +45,14 @@ public:
     std::vector<std::string> Prefix(std::string_view prefix, std::size_t limit) const;
 
     CacheOrigin origin() const { return m_origin; }
-    std::size_t pairCount() const { return m_lineCount; }
-    std::size_t memoryBytes() const { return m_body.capacity(); }
+    std::size_t pairCount() const { return m_body.LineCount(); }
+    std::size_t bodyBytes() const { return m_body.bytes().size(); }
 
     // The body built from the data (exposed for the tests and the benchmark).
     static Result<std::string> BuildBody(DictdIndex& index, DictZip& text);
 
 private:
-    std::string m_body;
-    std::size_t m_lineCount = 0;
+    CacheBody m_body;
     CacheOrigin m_origin = CacheOrigin::Built;
 };
 

@@ -59,11 +59,12 @@ Result<std::string> StemCache::BuildBody(const DictdIndex& index, const StemFunc
 }
 
 std::optional<StemCache> StemCache::Read(const std::string& cacheDir, const std::vector<FileStamp>& sources) {
-    StemCache cache;
-    if (!ReadCache(cacheDir, kCacheFileName, kFormat, sources, cache.m_body))
+    std::optional<CacheBody> body = ReadCache(cacheDir, kCacheFileName, kFormat, sources);
+    if (!body)
         return std::nullopt;
+    StemCache cache;
+    cache.m_body = std::move(*body);
     cache.m_origin = CacheOrigin::Cache;
-    cache.m_lineCount = static_cast<std::size_t>(std::count(cache.m_body.begin(), cache.m_body.end(), '\n'));
     return cache;
 }
 
@@ -73,14 +74,13 @@ Result<StemCache> StemCache::Build(const std::string& cacheDir, const std::vecto
     if (!body)
         return Failure{body.error()};
     StemCache cache;
-    cache.m_body = std::move(*body);
-    cache.m_origin = WriteCache(cacheDir, kCacheFileName, kFormat, sources, cache.m_body);
-    cache.m_lineCount = static_cast<std::size_t>(std::count(cache.m_body.begin(), cache.m_body.end(), '\n'));
+    cache.m_body = CacheBody(std::move(*body));
+    cache.m_origin = WriteCache(cacheDir, kCacheFileName, kFormat, sources, cache.m_body.bytes());
     return cache;
 }
 
 std::optional<std::vector<std::string>> StemCache::Find(std::string_view word) const {
-    const std::string_view body = m_body;
+    const std::string_view body = m_body.bytes();
     std::size_t pos = FirstLineNotBefore(body, word);
     if (word.empty() || pos >= body.size())
         return std::nullopt;

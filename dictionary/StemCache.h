@@ -49,14 +49,13 @@ public:
     std::optional<std::vector<std::string>> Find(std::string_view word) const;
 
     CacheOrigin origin() const { return m_origin; }
-    std::size_t wordCount() const { return m_lineCount; }
+    std::size_t wordCount() const { return m_body.LineCount(); }
 
     // The body made from the data (exposed for the tests).
     static Result<std::string> BuildBody(const DictdIndex& index, const StemFunction& stems);
 
 private:
-    std::string m_body;
-    std::size_t m_lineCount = 0;
+    CacheBody m_body;
     CacheOrigin m_origin = CacheOrigin::Built;
 };
 

@@ -11,7 +11,7 @@
 namespace dict {
 namespace {
 
-constexpr std::string_view kFormat = "BREVANTA-REVERSE 1";
+constexpr std::string_view kFormat = "BREVANTA-REVERSE 2";
 
 // The Czech words a translation stands for: its parts between commas, each
 // without remarks in parentheses ("za (dobu, kus)" -> "za").

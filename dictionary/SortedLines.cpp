@@ -1,12 +1,15 @@
 #include "SortedLines.h"
 
+#include <string.h>
+
 namespace dict {
 
 std::size_t LineStart(std::string_view text, std::size_t lo, std::size_t mid) {
     if (mid <= lo)
         return lo;
-    const std::size_t back = text.rfind('\n', mid - 1);
-    return back != std::string_view::npos && back + 1 > lo ? back + 1 : lo;
+    // memrchr, unlike string_view::rfind, looks at many bytes a step.
+    const void* back = ::memrchr(text.data() + lo, '\n', mid - lo);
+    return back ? static_cast<std::size_t>(static_cast<const char*>(back) - text.data()) + 1 : lo;
 }
 
 std::string_view NextLine(std::string_view text, std::size_t& pos) {

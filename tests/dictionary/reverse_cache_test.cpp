@@ -67,7 +67,7 @@ TEST_F(ReverseCache, RebuiltWhenTheDataChangesOrTheCacheIsDamaged) {
         {"flipped byte", [&] { std::string b = good; b[b.size() / 2] ^= 1; WriteFile(CacheFile(), b); }},
         {"cut short (killed mid-write)", [&] { WriteFile(CacheFile(), good.substr(0, good.size() / 3)); }},
         {"empty", [&] { WriteFile(CacheFile(), ""); }},
-        {"garbage header", [&] { WriteFile(CacheFile(), "BREVANTA-REVERSE 1 x\n" + good); }},
+        {"garbage header", [&] { WriteFile(CacheFile(), "BREVANTA-REVERSE 2 x\n" + good); }},
         {"a directory", [&] { std::filesystem::remove(CacheFile()); std::filesystem::create_directory(CacheFile()); }},
     };
     for (const Case& c : cases) {

@@ -119,6 +119,10 @@ bool Dictionary::WordFormsReady() const {
     return m_englishStemmer.Prepared() && m_czechStemmer.Prepared();
 }
 
+bool Dictionary::HunspellLoaded(Language language) const {
+    return (language == Language::English ? m_englishStemmer : m_czechStemmer).Prepared();
+}
+
 Dictionary::Side& Dictionary::Open(Side& side, const std::string& indexPath, const std::string& textPath,
                                    const char* package) {
     if (side.tried)

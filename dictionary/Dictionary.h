@@ -94,6 +94,10 @@ public:
     // destructor waits for the thread.
     void PrepareWordFormsInBackground(std::function<void()> ready);
     bool WordFormsReady() const;
+    // Whether Hunspell's dictionary of the language has been loaded (or
+    // found missing); the stem cache spares loading the English one for most
+    // words.
+    bool HunspellLoaded(Language language) const;
 
     // The reverse index, built or loaded on first need; null when it cannot
     // be had (its error is in the outcome).

@@ -47,11 +47,13 @@ bool MakeFolders(const std::string& dir) {
 }
 
 // The header line, with its newline.
-std::string CacheHeader(std::string_view format, const std::vector<FileStamp>& sources, std::string_view body) {
+std::string CacheHeader(std::string_view format, const std::vector<FileStamp>& sources,
+                        std::string_view body) {
     std::string header(format);
     char number[64];
     for (const FileStamp& stamp : sources) {
-        std::snprintf(number, sizeof number, " %llu %lld", static_cast<unsigned long long>(stamp.size),
+        std::snprintf(number, sizeof number, " %llu %lld",
+                      static_cast<unsigned long long>(stamp.size),
                       static_cast<long long>(stamp.mtimeNs));
         header += number;
     }
@@ -96,8 +98,8 @@ std::size_t CacheBody::LineCount() const {
     return static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n'));
 }
 
-std::optional<CacheBody> ReadCache(const std::string& dir, const std::string& name, std::string_view format,
-                                   const std::vector<FileStamp>& sources) {
+std::optional<CacheBody> ReadCache(const std::string& dir, const std::string& name,
+                                   std::string_view format, const std::vector<FileStamp>& sources) {
     if (dir.empty())
         return std::nullopt;
     Result<MappedFile> file = MappedFile::Open(dir + "/" + name, true);
@@ -116,7 +118,8 @@ std::optional<CacheBody> ReadCache(const std::string& dir, const std::string& na
 
 CacheOrigin WriteCache(const std::string& dir, const std::string& name, std::string_view format,
                        const std::vector<FileStamp>& sources, std::string_view body) {
-    const bool written = !dir.empty() && WriteAtomically(dir, name, CacheHeader(format, sources, body), body);
+    const bool written =
+        !dir.empty() && WriteAtomically(dir, name, CacheHeader(format, sources, body), body);
     return written ? CacheOrigin::Built : CacheOrigin::BuiltNotCached;
 }
 

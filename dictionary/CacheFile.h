@@ -26,12 +26,14 @@ public:
     CacheBody() = default;
     explicit CacheBody(std::string made) : m_made(std::move(made)) {}
 
-    std::string_view bytes() const { return m_file.bytes().empty() ? m_made : m_file.bytes().substr(m_start); }
+    std::string_view bytes() const {
+        return m_file.bytes().empty() ? m_made : m_file.bytes().substr(m_start);
+    }
     std::size_t LineCount() const;
 
 private:
-    friend std::optional<CacheBody> ReadCache(const std::string&, const std::string&, std::string_view,
-                                              const std::vector<FileStamp>&);
+    friend std::optional<CacheBody> ReadCache(const std::string&, const std::string&,
+                                              std::string_view, const std::vector<FileStamp>&);
     MappedFile m_file;
     std::size_t m_start = 0;
     std::string m_made;
@@ -40,8 +42,8 @@ private:
 // The body of the cache file dir/name when its header matches the format,
 // the sources and the body itself; nothing when dir is empty or the file is
 // missing, stale, cut short, damaged or not a regular file.
-std::optional<CacheBody> ReadCache(const std::string& dir, const std::string& name, std::string_view format,
-                                   const std::vector<FileStamp>& sources);
+std::optional<CacheBody> ReadCache(const std::string& dir, const std::string& name,
+                                   std::string_view format, const std::vector<FileStamp>& sources);
 
 // Writes a body just made as the cache file dir/name, atomically, creating
 // dir (and its parents) when missing. Built when it was written;

@@ -16,7 +16,6 @@
 #include "StemCache.h"
 #include "VerbSeam.h"
 
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -21,8 +21,8 @@ bool OneField(std::string_view text) {
 bool LooksInflected(std::string_view word) {
     const std::string lower = Lowercase(word);
     return lower.size() > 3 && lower.find(' ') == std::string::npos &&
-           (lower.ends_with("s") || lower.ends_with("ed") || lower.ends_with("ing") || lower.ends_with("er") ||
-            lower.ends_with("est"));
+           (lower.ends_with("s") || lower.ends_with("ed") || lower.ends_with("ing") ||
+            lower.ends_with("er") || lower.ends_with("est"));
 }
 
 Result<std::string> StemCache::BuildBody(const DictdIndex& index, const StemFunction& stems) {
@@ -58,7 +58,8 @@ Result<std::string> StemCache::BuildBody(const DictdIndex& index, const StemFunc
     return body;
 }
 
-std::optional<StemCache> StemCache::Read(const std::string& cacheDir, const std::vector<FileStamp>& sources) {
+std::optional<StemCache> StemCache::Read(const std::string& cacheDir,
+                                         const std::vector<FileStamp>& sources) {
     std::optional<CacheBody> body = ReadCache(cacheDir, kCacheFileName, kFormat, sources);
     if (!body)
         return std::nullopt;
@@ -68,8 +69,9 @@ std::optional<StemCache> StemCache::Read(const std::string& cacheDir, const std:
     return cache;
 }
 
-Result<StemCache> StemCache::Build(const std::string& cacheDir, const std::vector<FileStamp>& sources,
-                                   const DictdIndex& index, const StemFunction& stems) {
+Result<StemCache> StemCache::Build(const std::string& cacheDir,
+                                   const std::vector<FileStamp>& sources, const DictdIndex& index,
+                                   const StemFunction& stems) {
     Result<std::string> body = BuildBody(index, stems);
     if (!body)
         return Failure{body.error()};

@@ -38,11 +38,13 @@ public:
     // The cache in cacheDir when it was made from these sources (the index's
     // stamp, then Hunspell's .aff and .dic); nothing when there is none that
     // matches.
-    static std::optional<StemCache> Read(const std::string& cacheDir, const std::vector<FileStamp>& sources);
+    static std::optional<StemCache> Read(const std::string& cacheDir,
+                                         const std::vector<FileStamp>& sources);
     // Made from the index and Hunspell and, when cacheDir is not empty,
     // written there; a cache that cannot be written is no error.
-    static Result<StemCache> Build(const std::string& cacheDir, const std::vector<FileStamp>& sources,
-                                   const DictdIndex& index, const StemFunction& stems);
+    static Result<StemCache> Build(const std::string& cacheDir,
+                                   const std::vector<FileStamp>& sources, const DictdIndex& index,
+                                   const StemFunction& stems);
 
     // The stems that are headwords, when the word is one the cache answers
     // for (spelled exactly as the index spells it); nothing otherwise.

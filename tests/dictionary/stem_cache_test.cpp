@@ -54,7 +54,8 @@ protected:
 std::string Described(const LookupOutcome& outcome) {
     std::string text;
     for (const Found& found : outcome.found)
-        text += found.lemma + " [" + std::to_string(static_cast<int>(found.source)) + "] " + ReadableEntry(found);
+        text += found.lemma + " [" + std::to_string(static_cast<int>(found.source)) + "] " +
+                ReadableEntry(found);
     for (const std::string& error : outcome.errors)
         text += "error: " + error + "\n";
     return text + (outcome.formsPending ? "pending\n" : "");
@@ -75,7 +76,8 @@ TEST_F(StemCacheFile, HoldsTheStemsThatAreHeadwordsOfEveryInflectedLookingHeadwo
     EXPECT_EQ(read->Find("studies"), (std::vector<std::string>{"study"}));
     EXPECT_EQ(read->Find("selfemployed"), (std::vector<std::string>{}));
     // Not answered: left to Hunspell.
-    for (const char* word : {"Studies", "children", "study", "", "zebras", "studies ", "self-employed"})
+    for (const char* word :
+         {"Studies", "children", "study", "", "zebras", "studies ", "self-employed"})
         EXPECT_FALSE(read->Find(word)) << word;
 
     EXPECT_TRUE(LooksInflected("Studies"));
@@ -129,7 +131,8 @@ TEST(StemCacheLookups, AnswerAsHunspellDoesWithoutLoadingIt) {
     ASSERT_FALSE(studies.found.empty());
     EXPECT_EQ(studies.found[0].formNote, "studies → study");
     EXPECT_EQ(studies.found[0].source, FormSource::Hunspell);
-    for (const char* word : {"studies", "children", "went", "go", "music", "mice", "Studies", "STUDIES"})
+    for (const char* word :
+         {"studies", "children", "went", "go", "music", "mice", "Studies", "STUDIES"})
         EXPECT_EQ(Described(cached.Lookup(word)), Described(hunspell.Lookup(word))) << word;
     // A spelling the cache does not hold went to Hunspell.
     EXPECT_TRUE(cached.HunspellLoaded(Language::English));
@@ -146,13 +149,15 @@ TEST(StemCacheLookups, RealHeadwordsFindTheSameEntriesAsWithHunspell) {
     Dictionary cached(paths, FakeVerbs());
     Dictionary hunspell(withoutCache, FakeVerbs());
     if (!cached.DataPresent() || !DebianHunspellInstalled(true, false))
-        GTEST_SKIP() << "Debian's dict-freedict-eng-ces, dict-freedict-ces-eng or hunspell-en-us missing";
+        GTEST_SKIP()
+            << "Debian's dict-freedict-eng-ces, dict-freedict-ces-eng or hunspell-en-us missing";
     std::vector<std::string> sample;
     std::ifstream index(paths.englishCzechIndex);
     std::string line;
     for (std::size_t n = 0; std::getline(index, line);) {
         const std::string headword = line.substr(0, line.find('\t'));
-        if (LooksInflected(headword) && (sample.empty() || sample.back() != headword) && ++n % 25 == 0)
+        if (LooksInflected(headword) && (sample.empty() || sample.back() != headword) &&
+            ++n % 25 == 0)
             sample.push_back(headword);
     }
     ASSERT_GT(sample.size(), 500u);

@@ -28,7 +28,8 @@ constexpr const char* kCzechHunspell = "/usr/share/hunspell/cs_CZ";
 // Words whose entries come from the verb seam, the list, the stem cache,
 // Hunspell's English dictionary ("Studies": not in the cache) and (the Czech
 // ones) Hunspell's Czech dictionary.
-const char* const kEnglishWords[] = {"went", "children", "studies", "Studies", "go", "music", "selfemployed"};
+const char* const kEnglishWords[] = {"went", "children", "studies",     "Studies",
+                                     "go",   "music",    "selfemployed"};
 const char* const kCzechForms[] = {"koupil", "ženami", "studenty"};
 
 class WordFormsThread : public ::testing::Test {

@@ -98,7 +98,8 @@ int main() {
         if (!loaded || loaded->origin() != dict::CacheOrigin::Cache)
             std::printf("warning: the cache was not used\n");
         else
-            std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(), loaded->bodyBytes() / 1048576.0);
+            std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(),
+                        loaded->bodyBytes() / 1048576.0);
     }
 
     // First look-up after start: both directions' files opened, the reverse
@@ -173,21 +174,26 @@ int main() {
     std::ifstream loadavg("/proc/loadavg");
     std::string load[3];
     loadavg >> load[0] >> load[1] >> load[2];
-    std::printf("Processor time of this process (wall clock of the first look-up: %.1f ms); load average %s %s %s\n",
+    std::printf("Processor time of this process (wall clock of the first look-up: %.1f ms); load "
+                "average %s %s %s\n",
                 firstWallMs, load[0].c_str(), load[1].c_str(), load[2].c_str());
     std::printf("Dictionary on Debian's FreeDict data (%d look-ups timed)\n", rounds * static_cast<int>(std::size(words)));
     Figure("first look-up after start, files opened", firstMs, 30, "ms");
     Figure("further look-up with form-finding (mean)", furtherMs, 1, "ms");
-    Figure("reverse index and stem cache built (no cache)", (buildMs[0] + buildMs[1]) / 1000, 3, "s");
+    Figure("reverse index and stem cache built (no cache)", (buildMs[0] + buildMs[1]) / 1000, 3,
+           "s");
     Figure("reverse index loaded from the cache", loadMs, 50, "ms");
     Figure("memory: open dictionary, first entry, reverse index", rssOpen - rssStart, 20, "MB");
-    std::printf("%-58s %10.3f s + %.3f s\n", "  of which the reverse index + the stem cache", buildMs[0] / 1000,
-                buildMs[1] / 1000);
-    std::printf("%-58s %10.3f ms (%s, Hunspell %s)\n", "first look-up of an inflected headword (walked)",
-                inflectedMs, inflected.found.empty() ? "not found" : inflected.found[0].formNote.c_str(),
+    std::printf("%-58s %10.3f s + %.3f s\n", "  of which the reverse index + the stem cache",
+                buildMs[0] / 1000, buildMs[1] / 1000);
+    std::printf("%-58s %10.3f ms (%s, Hunspell %s)\n",
+                "first look-up of an inflected headword (walked)", inflectedMs,
+                inflected.found.empty() ? "not found" : inflected.found[0].formNote.c_str(),
                 spared ? "not loaded" : "loaded");
-    std::printf("%-58s %10.1f ms wall (once, on another thread)\n", "Hunspell en_US + cs_CZ loaded", hunspellMs);
-    std::printf("%-58s %10.3f ms wall (%s)\n", "a Czech form looked up while Hunspell loads (ženami)", pendingMs,
+    std::printf("%-58s %10.1f ms wall (once, on another thread)\n", "Hunspell en_US + cs_CZ loaded",
+                hunspellMs);
+    std::printf("%-58s %10.3f ms wall (%s)\n",
+                "a Czech form looked up while Hunspell loads (ženami)", pendingMs,
                 pending ? "answered without waiting" : "Hunspell was ready");
     std::printf("%-58s %10.1f ms wall\n", "  Hunspell ready on the other thread after", readyMs);
     std::printf("%-58s %10.3f ms (%s)\n", "slowest further look-up", slowestMs, slowest.c_str());

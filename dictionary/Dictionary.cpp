@@ -299,8 +299,9 @@ const StemCache* Dictionary::Stems(LookupOutcome& outcome) {
             outcome.formsPending = true;
             return nullptr;
         }
-        Result<StemCache> built = StemCache::Build(m_paths.cacheDir, sources, *english.index,
-                                                   [this](const std::string& word) { return m_englishStemmer.Stems(word); });
+        Result<StemCache> built = StemCache::Build(
+            m_paths.cacheDir, sources, *english.index,
+            [this](const std::string& word) { return m_englishStemmer.Stems(word); });
         if (built)
             m_stemCache = std::move(*built);
     }

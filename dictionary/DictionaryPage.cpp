@@ -75,8 +75,9 @@ void DictionaryPage::prepareWordForms() {
     if (!dataPresent())
         return;
     // Runs once; the report crosses to this page's thread as a queued call.
-    m_dictionary->PrepareWordFormsInBackground(
-        [this] { QMetaObject::invokeMethod(this, &DictionaryPage::wordFormsReady, Qt::QueuedConnection); });
+    m_dictionary->PrepareWordFormsInBackground([this] {
+        QMetaObject::invokeMethod(this, &DictionaryPage::wordFormsReady, Qt::QueuedConnection);
+    });
 }
 
 void DictionaryPage::wordFormsReady() {
@@ -116,7 +117,8 @@ void DictionaryPage::showEntries(const QString& word) {
     for (const dict::Found& found : outcome.found)
         html += entryHtml(found);
     if (outcome.found.empty() && outcome.formsPending)
-        html += QStringLiteral("<p>Slovník ještě načítá tvary slov, heslo se za chvíli objeví.</p>");
+        html +=
+            QStringLiteral("<p>Slovník ještě načítá tvary slov, heslo se za chvíli objeví.</p>");
     else if (outcome.found.empty() && outcome.errors.empty())
         html += QStringLiteral("<p>Slovo „%1“ ve slovníku není.</p>").arg(word.toHtmlEscaped());
     m_entry->setHtml(html);

@@ -102,7 +102,8 @@ Result<ReverseIndex> ReverseIndex::Load(const std::string& cacheDir, DictdIndex&
         if (!body)
             return Failure{body.error()};
         reverse.m_body = CacheBody(std::move(*body));
-        reverse.m_origin = WriteCache(cacheDir, kCacheFileName, kFormat, sources, reverse.m_body.bytes());
+        reverse.m_origin =
+            WriteCache(cacheDir, kCacheFileName, kFormat, sources, reverse.m_body.bytes());
     }
     return reverse;
 }
@@ -119,7 +120,8 @@ std::vector<ReversePair> ReverseIndex::Find(std::string_view czech) const {
         const std::string_view line = NextLine(body, pos);
         if (TabField(line, 0) != key)
             break;
-        ReversePair pair{std::string(TabField(line, 1)), std::string(TabField(line, 2)), PartOfSpeech::Unmarked};
+        ReversePair pair{std::string(TabField(line, 1)), std::string(TabField(line, 2)),
+                         PartOfSpeech::Unmarked};
         int pos10 = 0;
         const std::string_view number = TabField(line, 3);
         std::from_chars(number.data(), number.data() + number.size(), pos10);
@@ -136,7 +138,8 @@ std::vector<std::string> ReverseIndex::Prefix(std::string_view prefix, std::size
     if (key.empty())
         return found;
     const std::string_view body = m_body.bytes();
-    for (std::size_t pos = FirstLineNotBefore(body, key); pos < body.size() && found.size() < limit;) {
+    for (std::size_t pos = FirstLineNotBefore(body, key);
+         pos < body.size() && found.size() < limit;) {
         const std::string_view line = NextLine(body, pos);
         if (!TabField(line, 0).starts_with(key))
             break;

@@ -129,7 +129,8 @@ TEST(DictionaryPage, ShowsEntriesAtOnceWhileHunspellLoadsAndCompletesThemWhenItH
     // The entry on show is shown again, with the form Hunspell found. (Not
     // QTRY_VERIFY: outside a QTest run its timeout fails nothing.)
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return page.entryView()->toPlainText().contains(QStringLiteral("koupil → koupit")); }, 120000));
+        [&] { return page.entryView()->toPlainText().contains(QStringLiteral("koupil → koupit")); },
+        120000));
     text = page.entryView()->toPlainText();
     EXPECT_TRUE(text.contains(QStringLiteral("bought"))) << text.toStdString();
     page.lookUp(QStringLiteral("ženami"));

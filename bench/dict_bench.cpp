@@ -2,11 +2,12 @@
 // the ratio to each target first (a ratio below 1 meets the target):
 //   first look-up after start, opening the files included     < 30 ms
 //   each further look-up with form-finding                     < 1 ms
-//   the Czech reverse index built                              < 3 s
+//   the Czech reverse index and the English stem cache built   < 3 s
 //   the reverse index loaded from its cache                    < 50 ms
 //   memory of the open dictionary                              < 20 MB
-// Hunspell's loading is printed apart: it happens once, on the first look-up
-// that needs a form found, or ahead of it on another thread.
+// Hunspell's loading is printed apart: the page starts it on another thread
+// when first shown, and look-ups meanwhile answer without waiting for it
+// (timed here too); the stem cache spares it for English headwords.
 #include "Dictionary.h"
 #include "ReverseIndex.h"
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,19 +65,24 @@ int main() {
     std::vector<std::string> errors;
     // The reverse index built once, as on the very first run, in a child
     // process so that its memory does not blur the figures below.
-    double buildMs = 0;
+    // The stem cache likewise, on the first English headword of inflected
+    // look: Hunspell's English dictionary loaded, every such headword stemmed.
+    double buildMs[2] = {0, 0};
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
         return 1;
     if (::fork() == 0) {
         dict::Dictionary builder(paths, dict::VerbSeam{});
-        const double cpu = CpuMs();
+        double cpu = CpuMs();
         builder.Reverse(errors);
-        const double ms = CpuMs() - cpu;
-        (void)!::write(pipeFds[1], &ms, sizeof ms);
+        double ms[2] = {CpuMs() - cpu, 0};
+        cpu = CpuMs();
+        builder.Lookup("studies");
+        ms[1] = CpuMs() - cpu;
+        (void)!::write(pipeFds[1], ms, sizeof ms);
         ::_exit(0);
     }
-    if (::read(pipeFds[0], &buildMs, sizeof buildMs) != sizeof buildMs)
+    if (::read(pipeFds[0], buildMs, sizeof buildMs) != sizeof buildMs)
         return 1;
     ::wait(nullptr);
     // Loaded from the cache.
@@ -88,10 +95,11 @@ int main() {
         const double cpu = CpuMs();
         Result<dict::ReverseIndex> loaded = dict::ReverseIndex::Load(cache, *index, *text);
         loadMs = CpuMs() - cpu;
-        if (!loaded || loaded->origin() != dict::ReverseOrigin::Cache)
+        if (!loaded || loaded->origin() != dict::CacheOrigin::Cache)
             std::printf("warning: the cache was not used\n");
         else
-            std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(), loaded->memoryBytes() / 1048576.0);
+            std::printf("reverse index: %zu pairs, %.1f MB\n", loaded->pairCount(),
+                        loaded->bodyBytes() / 1048576.0);
     }
 
     // First look-up after start: both directions' files opened, the reverse
@@ -105,12 +113,36 @@ int main() {
     const double firstWallMs = MsSince(start);
     if (first.found.empty())
         return 1;
+    // An English headword of inflected look: its forms from the stem cache.
+    cpu = CpuMs();
+    const dict::LookupOutcome inflected = dictionary->Lookup("walked");
+    const double inflectedMs = CpuMs() - cpu;
+    const bool spared = !dictionary->HunspellLoaded(dict::Language::English);
     const double rssOpen = RssMb();
 
     start = Clock::now();
     dictionary->PrepareWordForms();
     const double hunspellMs = MsSince(start);
     const double rssHunspell = RssMb();
+
+    // As the page does it: Hunspell on another thread, a Czech form looked
+    // up at once (answered without Hunspell's forms), the same once it is
+    // ready.
+    double pendingMs = 0;
+    double readyMs = 0;
+    bool pending = false;
+    {
+        dict::Dictionary page(paths, dict::VerbSeam{});
+        page.Lookup("go"); // the files opened, as on the page's first look-up
+        std::promise<void> ready;
+        start = Clock::now();
+        page.PrepareWordFormsInBackground([&] { ready.set_value(); });
+        const auto lookup = Clock::now();
+        pending = page.Lookup("ženami").formsPending;
+        pendingMs = MsSince(lookup);
+        ready.get_future().wait();
+        readyMs = MsSince(start);
+    }
 
     // Further look-ups, forms of both languages among them.
     const char* words[] = {"went", "children", "studies", "psa", "ženami", "koupil", "music", "house",
@@ -139,15 +171,31 @@ int main() {
         }
     }
 
-    std::printf("Processor time of this process (wall clock of the first look-up: %.1f ms)\n", firstWallMs);
+    std::ifstream loadavg("/proc/loadavg");
+    std::string load[3];
+    loadavg >> load[0] >> load[1] >> load[2];
+    std::printf("Processor time of this process (wall clock of the first look-up: %.1f ms); load "
+                "average %s %s %s\n",
+                firstWallMs, load[0].c_str(), load[1].c_str(), load[2].c_str());
     std::printf("Dictionary on Debian's FreeDict data (%d look-ups timed)\n", rounds * static_cast<int>(std::size(words)));
     Figure("first look-up after start, files opened", firstMs, 30, "ms");
     Figure("further look-up with form-finding (mean)", furtherMs, 1, "ms");
-    Figure("reverse index built (no cache)", buildMs / 1000, 3, "s");
+    Figure("reverse index and stem cache built (no cache)", (buildMs[0] + buildMs[1]) / 1000, 3,
+           "s");
     Figure("reverse index loaded from the cache", loadMs, 50, "ms");
     Figure("memory: open dictionary, first entry, reverse index", rssOpen - rssStart, 20, "MB");
-    std::printf("%-58s %10.1f ms (once, on the first form Hunspell must find)\n", "Hunspell en_US + cs_CZ loaded",
+    std::printf("%-58s %10.3f s + %.3f s\n", "  of which the reverse index + the stem cache",
+                buildMs[0] / 1000, buildMs[1] / 1000);
+    std::printf("%-58s %10.3f ms (%s, Hunspell %s)\n",
+                "first look-up of an inflected headword (walked)", inflectedMs,
+                inflected.found.empty() ? "not found" : inflected.found[0].formNote.c_str(),
+                spared ? "not loaded" : "loaded");
+    std::printf("%-58s %10.1f ms wall (once, on another thread)\n", "Hunspell en_US + cs_CZ loaded",
                 hunspellMs);
+    std::printf("%-58s %10.3f ms wall (%s)\n",
+                "a Czech form looked up while Hunspell loads (ženami)", pendingMs,
+                pending ? "answered without waiting" : "Hunspell was ready");
+    std::printf("%-58s %10.1f ms wall\n", "  Hunspell ready on the other thread after", readyMs);
     std::printf("%-58s %10.3f ms (%s)\n", "slowest further look-up", slowestMs, slowest.c_str());
     std::printf("%-58s %10.1f MB\n", "memory: with Hunspell's two dictionaries", rssHunspell - rssStart);
     std::filesystem::remove_all(cache);

@@ -27,11 +27,13 @@ struct Sense {
     std::string text;                // the translation
     std::vector<std::string> labels; // readable domain labels ("hudba")
     std::string note;                // the data's remark ("čeho")
+    friend bool operator==(const Sense&, const Sense&) = default;
 };
 
 struct SenseGroup {
     PartOfSpeech partOfSpeech = PartOfSpeech::Unmarked;
     std::vector<Sense> senses;
+    friend bool operator==(const SenseGroup&, const SenseGroup&) = default;
 };
 
 struct Entry {
@@ -39,6 +41,7 @@ struct Entry {
     std::string headword;      // as the data spells it ("A", "žena")
     std::string pronunciation; // without the slashes; often empty
     std::vector<SenseGroup> groups;
+    friend bool operator==(const Entry&, const Entry&) = default;
 };
 
 // How the typed text led to the entry's headword.
@@ -55,6 +58,7 @@ struct Found {
     FormSource source = FormSource::Typed;
     std::string formNote; // "went → go" or empty for FormSource::Typed
     Entry entry;
+    friend bool operator==(const Found&, const Found&) = default;
 };
 
 // Czech name of a part of speech ("sloveso"); empty for Unmarked.

@@ -1,5 +1,6 @@
 #include "DictdIndex.h"
 
+#include "SortedLines.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -86,13 +87,8 @@ DictdIndex DictdIndex::FromBytes(std::string_view bytes, std::string name) {
 }
 
 std::string_view DictdIndex::LineAt(std::size_t pos, std::size_t& next) const {
-    const std::size_t end = m_bytes.find('\n', pos);
-    if (end == std::string_view::npos) {
-        next = m_bytes.size();
-        return m_bytes.substr(pos);
-    }
-    next = end + 1;
-    return m_bytes.substr(pos, end - pos);
+    next = pos;
+    return NextLine(m_bytes, next);
 }
 
 Failure<std::string> DictdIndex::Damaged(std::size_t pos) const {
@@ -103,19 +99,12 @@ Failure<std::string> DictdIndex::Damaged(std::size_t pos) const {
 }
 
 Result<std::size_t> DictdIndex::LowerBound(std::string_view key) const {
-    // Bisection over byte positions: each probe backs up to the start of the
-    // line it falls in. lo is always a line start whose predecessors are all
-    // less than key; hi is a line start (or the end) not less than key.
+    // lo is always a line start whose predecessors are all less than key; hi
+    // is a line start (or the end) not less than key.
     std::size_t lo = 0;
     std::size_t hi = m_bytes.size();
     while (lo < hi) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        std::size_t start = lo;
-        if (mid > lo) {
-            const std::size_t back = m_bytes.rfind('\n', mid - 1);
-            if (back != std::string_view::npos && back + 1 > lo)
-                start = back + 1;
-        }
+        const std::size_t start = LineStart(m_bytes, lo, lo + (hi - lo) / 2);
         std::size_t next = 0;
         const std::string_view line = LineAt(start, next);
         IndexRecord record;

@@ -74,7 +74,10 @@ Dictionary::Dictionary(DictionaryPaths paths, VerbSeam verbs)
     : m_paths(std::move(paths)), m_verbs(std::move(verbs)), m_englishStemmer(m_paths.englishHunspell),
       m_czechStemmer(m_paths.czechHunspell) {}
 
-Dictionary::~Dictionary() = default;
+Dictionary::~Dictionary() {
+    if (m_preparation.joinable())
+        m_preparation.join();
+}
 
 bool Dictionary::DataPresent() const {
     return Readable(m_paths.englishCzechIndex) && Readable(m_paths.englishCzechText) &&
@@ -97,8 +100,27 @@ std::string Dictionary::MissingDataMessage() {
 }
 
 void Dictionary::PrepareWordForms() {
-    m_englishStemmer.Prepare();
+    m_englishStemmer.Prepare(); // the smaller one first: English forms are ready sooner
     m_czechStemmer.Prepare();
+}
+
+void Dictionary::PrepareWordFormsInBackground(std::function<void()> ready) {
+    if (m_preparingInBackground)
+        return;
+    m_preparingInBackground = true;
+    m_preparation = std::thread([this, ready = std::move(ready)] {
+        PrepareWordForms();
+        if (ready)
+            ready();
+    });
+}
+
+bool Dictionary::WordFormsReady() const {
+    return m_englishStemmer.Prepared() && m_czechStemmer.Prepared();
+}
+
+bool Dictionary::HunspellLoaded(Language language) const {
+    return (language == Language::English ? m_englishStemmer : m_czechStemmer).Prepared();
 }
 
 Dictionary::Side& Dictionary::Open(Side& side, const std::string& indexPath, const std::string& textPath,
@@ -239,13 +261,52 @@ bool Dictionary::EnglishForms(const std::string& query, LookupOutcome& outcome) 
     const bool typed = FindEnglish(query, query, FormSource::Typed, {}, false, outcome);
     // A word found as typed may still be an inflected form ("studies" is a
     // headword and a form of "study"); only such endings are worth Hunspell.
-    const std::string word = Lowercase(query);
-    const bool inflectedLook = word.size() > 3 && word.find(' ') == std::string::npos &&
-                               (word.ends_with("s") || word.ends_with("ed") || word.ends_with("ing") ||
-                                word.ends_with("er") || word.ends_with("est"));
-    if (typed && !verbForm && inflectedLook)
-        Stemmed(Language::English, query, outcome);
+    if (typed && !verbForm && LooksInflected(query))
+        EnglishStems(query, outcome);
     return any || typed;
+}
+
+// Hunspell's stems of an English headword, from the stem cache when it
+// answers for the word: the same entries and notes as Stemmed() gives.
+void Dictionary::EnglishStems(const std::string& query, LookupOutcome& outcome) {
+    const StemCache* cache = Stems(outcome);
+    const std::optional<std::vector<std::string>> stems = cache ? cache->Find(query) : std::nullopt;
+    if (!stems) {
+        Stemmed(Language::English, query, outcome);
+        return;
+    }
+    for (const std::string& stem : *stems)
+        FindEnglish(stem, query, FormSource::Hunspell, Arrow(query, stem), false, outcome);
+}
+
+// The stem cache, read or made on first need. Making it takes Hunspell: when
+// that is still loading on another thread, the look-up goes without and a
+// later one tries again.
+const StemCache* Dictionary::Stems(LookupOutcome& outcome) {
+    if (m_stemCacheTried || !m_paths.stemCache)
+        return m_stemCache ? &*m_stemCache : nullptr;
+    Side& english = English();
+    Result<FileStamp> aff = StampOf(m_paths.englishHunspell + ".aff");
+    Result<FileStamp> dic = StampOf(m_paths.englishHunspell + ".dic");
+    if (!english.index || !aff || !dic) {
+        m_stemCacheTried = true; // no index, or no Hunspell to ask
+        return nullptr;
+    }
+    const std::vector<FileStamp> sources = {english.index->stamp(), *aff, *dic};
+    m_stemCache = StemCache::Read(m_paths.cacheDir, sources);
+    if (!m_stemCache) {
+        if (m_preparingInBackground && !m_englishStemmer.Prepared()) {
+            outcome.formsPending = true;
+            return nullptr;
+        }
+        Result<StemCache> built = StemCache::Build(
+            m_paths.cacheDir, sources, *english.index,
+            [this](const std::string& word) { return m_englishStemmer.Stems(word); });
+        if (built)
+            m_stemCache = std::move(*built);
+    }
+    m_stemCacheTried = true;
+    return m_stemCache ? &*m_stemCache : nullptr;
 }
 
 bool Dictionary::CzechForms(const std::string& query, LookupOutcome& outcome) {
@@ -259,6 +320,10 @@ bool Dictionary::CzechForms(const std::string& query, LookupOutcome& outcome) {
 
 bool Dictionary::Stemmed(Language language, const std::string& query, LookupOutcome& outcome) {
     HunspellStemmer& stemmer = language == Language::English ? m_englishStemmer : m_czechStemmer;
+    if (m_preparingInBackground && !stemmer.Prepared()) {
+        outcome.formsPending = true;
+        return false;
+    }
     bool any = false;
     for (const std::string& stem : stemmer.Stems(query)) {
         any |= language == Language::English

@@ -2,8 +2,9 @@
 // The two-way English-Czech dictionary over Debian's FreeDict files: finds
 // the typed word or the dictionary form behind it (went -> go, ženami ->
 // žena) and returns readable entries. Nothing is opened before the first
-// look-up; Hunspell and the Czech reverse index load when a look-up first
-// needs them. Not thread-safe, except PrepareWordForms().
+// look-up; Hunspell, the Czech reverse index and the cache of English stems
+// load when a look-up first needs them. One thread looks words up; only
+// PrepareWordForms() may run on another at the same time.
 
 #include "DictEntry.h"
 #include "DictZip.h"
@@ -12,12 +13,15 @@
 #include "HunspellStemmer.h"
 #include "Result.h"
 #include "ReverseIndex.h"
+#include "StemCache.h"
 #include "VerbSeam.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace dict {
@@ -29,7 +33,10 @@ struct DictionaryPaths {
     std::string czechEnglishText;
     std::string englishHunspell; // without ".aff"/".dic"
     std::string czechHunspell;
-    std::string cacheDir; // for the reverse index; empty: keep it in memory only
+    std::string cacheDir; // for the reverse index and the stems; empty: keep them in memory only
+    // false: every English form Hunspell may know is asked of Hunspell itself,
+    // not of the stem cache (to compare the two)
+    bool stemCache = true;
 
     // Where Debian installs the data, with the caller's cache folder.
     static DictionaryPaths Debian(std::string cacheDir);
@@ -48,6 +55,9 @@ struct HeadwordHit {
 struct LookupOutcome {
     std::vector<Found> found;
     std::vector<std::string> errors; // Czech, one per damaged or missing file
+    // Hunspell was still loading on another thread, so forms only it finds
+    // are missing: the same look-up once it is ready may find more.
+    bool formsPending = false;
 };
 
 struct HeadwordList {
@@ -72,9 +82,21 @@ public:
     // diacritics ignored), at most limit of each direction.
     HeadwordList Headwords(std::string_view prefix, std::size_t limit);
 
-    // Loads Hunspell's dictionaries ahead of need; may run on another thread
-    // while this object is otherwise idle.
+    // Loads Hunspell's dictionaries ahead of need (the Czech one takes well
+    // over a second); may run on another thread while this one looks words
+    // up. A look-up that needs Hunspell meanwhile waits for it.
     void PrepareWordForms();
+    // PrepareWordForms() on a thread of its own, then ready() on that thread.
+    // Until then look-ups do not wait for Hunspell: they answer without the
+    // forms only it finds and say so (LookupOutcome::formsPending). Call it
+    // from the thread that looks words up; a second call does nothing. The
+    // destructor waits for the thread.
+    void PrepareWordFormsInBackground(std::function<void()> ready);
+    bool WordFormsReady() const;
+    // Whether Hunspell's dictionary of the language has been loaded (or
+    // found missing); the stem cache spares loading the English one for most
+    // words.
+    bool HunspellLoaded(Language language) const;
 
     // The reverse index, built or loaded on first need; null when it cannot
     // be had (its error is in the outcome).
@@ -98,6 +120,8 @@ private:
     bool EnglishForms(const std::string& query, LookupOutcome& outcome);
     bool CzechForms(const std::string& query, LookupOutcome& outcome);
     bool Stemmed(Language language, const std::string& query, LookupOutcome& outcome);
+    void EnglishStems(const std::string& query, LookupOutcome& outcome);
+    const StemCache* Stems(LookupOutcome& outcome);
 
     DictionaryPaths m_paths;
     VerbSeam m_verbs;
@@ -106,8 +130,12 @@ private:
     std::optional<ReverseIndex> m_reverse;
     std::string m_reverseError;
     bool m_reverseTried = false;
+    std::optional<StemCache> m_stemCache;
+    bool m_stemCacheTried = false;
     HunspellStemmer m_englishStemmer;
     HunspellStemmer m_czechStemmer;
+    bool m_preparingInBackground = false;
+    std::thread m_preparation; // joined by the destructor
 };
 
 } // namespace dict

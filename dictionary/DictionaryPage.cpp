@@ -62,7 +62,29 @@ DictionaryPage::DictionaryPage(dict::DictionaryPaths paths, dict::VerbSeam verbs
         m_entry->setHtml(Paragraphs({dict::Dictionary::MissingDataMessage()}));
 }
 
-DictionaryPage::~DictionaryPage() = default;
+DictionaryPage::~DictionaryPage() {
+    m_dictionary.reset(); // waits for Hunspell's thread, which reports to this page
+}
+
+void DictionaryPage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    prepareWordForms();
+}
+
+void DictionaryPage::prepareWordForms() {
+    if (!dataPresent())
+        return;
+    // Runs once; the report crosses to this page's thread as a queued call.
+    m_dictionary->PrepareWordFormsInBackground([this] {
+        QMetaObject::invokeMethod(this, &DictionaryPage::wordFormsReady, Qt::QueuedConnection);
+    });
+}
+
+void DictionaryPage::wordFormsReady() {
+    if (m_incompleteWord.isEmpty())
+        return;
+    showEntries(m_incompleteWord);
+}
 
 bool DictionaryPage::dataPresent() const {
     return m_dictionary->DataPresent();
@@ -88,11 +110,16 @@ void DictionaryPage::showEntries(const QString& word) {
         m_entry->setHtml(Paragraphs({dict::Dictionary::MissingDataMessage()}));
         return;
     }
+    prepareWordForms();
     const dict::LookupOutcome outcome = m_dictionary->Lookup(word.toStdString());
+    m_incompleteWord = outcome.formsPending ? word : QString();
     QString html = Paragraphs(outcome.errors);
     for (const dict::Found& found : outcome.found)
         html += entryHtml(found);
-    if (outcome.found.empty() && outcome.errors.empty())
+    if (outcome.found.empty() && outcome.formsPending)
+        html +=
+            QStringLiteral("<p>Slovník ještě načítá tvary slov, heslo se za chvíli objeví.</p>");
+    else if (outcome.found.empty() && outcome.errors.empty())
         html += QStringLiteral("<p>Slovo „%1“ ve slovníku není.</p>").arg(word.toHtmlEscaped());
     m_entry->setHtml(html);
 }

@@ -18,7 +18,11 @@ class QTextBrowser;
 class DictionaryPage : public QWidget {
     Q_OBJECT
 public:
-    // The dictionary opens on the first look-up, not here.
+    // The dictionary opens on the first look-up, not here. Hunspell's
+    // dictionaries load on a thread of their own from the moment the page is
+    // first shown (or asked to look a word up); until they are there, an
+    // entry is shown without the forms only Hunspell finds and shown again,
+    // complete, when they are.
     DictionaryPage(dict::DictionaryPaths paths, dict::VerbSeam verbs, QWidget* parent = nullptr);
     ~DictionaryPage() override;
 
@@ -37,13 +41,19 @@ Q_SIGNALS:
     // A page code and position as the alphabetical index stores them.
     void grammarPlaceRequested(const QString& pageCode, const QString& position);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void prepareWordForms();
+    void wordFormsReady();
     void fillHeadwords(const QString& prefix);
     void showEntries(const QString& word);
     void followLink(const QUrl& link);
     QString entryHtml(const dict::Found& found) const;
 
     std::unique_ptr<dict::Dictionary> m_dictionary;
+    QString m_incompleteWord; // shown without Hunspell's forms, to show again
     dict::VerbSeam m_verbs;
     QLineEdit* m_search;
     QListWidget* m_headwords;

@@ -14,11 +14,22 @@ namespace {
 // Hunspell gives up on longer words anyway; a shorter cap keeps odd input cheap.
 constexpr std::size_t kMaxWordBytes = 100;
 
+// Hunspell's constructor and destructor set up and tear down a process-wide
+// table (of Unicode letters) under a plain reference count: two of them at
+// the same time, on two threads, race. Stemming only reads the table.
+std::mutex& LifetimeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 } // namespace
 
 HunspellStemmer::HunspellStemmer(std::string basePath) : m_basePath(std::move(basePath)) {}
 
-HunspellStemmer::~HunspellStemmer() = default;
+HunspellStemmer::~HunspellStemmer() {
+    const std::lock_guard<std::mutex> lock(LifetimeMutex());
+    m_hunspell.reset();
+}
 
 bool HunspellStemmer::Available() const {
     return ::access((m_basePath + ".aff").c_str(), R_OK) == 0 &&
@@ -27,9 +38,12 @@ bool HunspellStemmer::Available() const {
 
 void HunspellStemmer::Prepare() {
     std::call_once(m_loaded, [this] {
-        if (Available())
+        if (Available()) {
+            const std::lock_guard<std::mutex> lock(LifetimeMutex());
             m_hunspell = std::make_unique<Hunspell>((m_basePath + ".aff").c_str(),
                                                     (m_basePath + ".dic").c_str());
+        }
+        m_prepared.store(true, std::memory_order_release);
     });
 }
 

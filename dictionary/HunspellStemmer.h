@@ -3,6 +3,7 @@
 // Czech dictionary takes the better part of a second, so nothing loads it
 // before a look-up needs it, and Prepare() can do it ahead on another thread).
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,8 +23,11 @@ public:
 
     // Whether both files are there (without loading them).
     bool Available() const;
-    // Loads the dictionary if it is not loaded yet; safe from any thread.
+    // Loads the dictionary if it is not loaded yet; safe from any thread (a
+    // second caller waits for the first).
     void Prepare();
+    // Whether Prepare() has finished, so that Stems() neither loads nor waits.
+    bool Prepared() const { return m_prepared.load(std::memory_order_acquire); }
     // The stems of a word other than the word itself, Hunspell's order; empty
     // when the dictionary is missing.
     std::vector<std::string> Stems(const std::string& word);
@@ -32,6 +36,7 @@ private:
     std::string m_basePath;
     std::once_flag m_loaded;
     std::unique_ptr<Hunspell> m_hunspell;
+    std::atomic<bool> m_prepared{false};
 };
 
 } // namespace dict

@@ -51,8 +51,8 @@ MappedFile::~MappedFile() {
         ::munmap(const_cast<char*>(m_data), m_size);
 }
 
-Result<MappedFile> MappedFile::Open(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+Result<MappedFile> MappedFile::Open(const std::string& path, bool readWhole) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return OpenFailure(path, errno);
     struct stat st {};
@@ -64,7 +64,8 @@ Result<MappedFile> MappedFile::Open(const std::string& path) {
         ::close(fd);
         return Failure{"Soubor " + path + " je prázdný."};
     }
-    void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    void* map = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ,
+                       MAP_PRIVATE | (readWhole ? MAP_POPULATE : 0), fd, 0);
     const int mapError = errno;
     ::close(fd);
     if (map == MAP_FAILED)
@@ -74,36 +75,6 @@ Result<MappedFile> MappedFile::Open(const std::string& path) {
     file.m_size = static_cast<std::size_t>(st.st_size);
     file.m_stamp = StampFromStat(st);
     return file;
-}
-
-Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxSize) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return OpenFailure(path, errno);
-    std::string data;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0 && static_cast<std::size_t>(st.st_size) <= maxSize)
-        data.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return OpenFailure(path, error);
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, static_cast<std::size_t>(n));
-        if (data.size() > maxSize) {
-            ::close(fd);
-            return Failure{"Soubor " + path + " je nečekaně velký."};
-        }
-    }
-    ::close(fd);
-    return data;
 }
 
 } // namespace dict

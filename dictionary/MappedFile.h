@@ -27,8 +27,11 @@ public:
     MappedFile& operator=(const MappedFile&) = delete;
     ~MappedFile();
 
-    // An empty file is an error: no dictionary file is ever empty.
-    static Result<MappedFile> Open(const std::string& path);
+    // An empty file is an error: no dictionary file is ever empty. Anything
+    // but a regular file (a FIFO, a device) is refused, never waited on.
+    // readWhole maps every page at once, for a file that is read through
+    // (cheaper than a page fault each).
+    static Result<MappedFile> Open(const std::string& path, bool readWhole = false);
 
     std::string_view bytes() const { return {m_data, m_size}; }
     const FileStamp& stamp() const { return m_stamp; }
@@ -38,9 +41,5 @@ private:
     std::size_t m_size = 0;
     FileStamp m_stamp;
 };
-
-// The whole file read into memory, for small files that must not change under
-// the reader.
-Result<std::string> ReadWholeFile(const std::string& path, std::size_t maxSize);
 
 } // namespace dict

@@ -9,6 +9,7 @@
 // speech", sorted by the loose key (lower case, no diacritics), so that both
 // an exact and a diacritics-blind look-up are a bisection.
 
+#include "CacheFile.h"
 #include "DictEntry.h"
 #include "DictZip.h"
 #include "DictdIndex.h"
@@ -27,9 +28,6 @@ struct ReversePair {
     PartOfSpeech partOfSpeech = PartOfSpeech::Unmarked;
 };
 
-// Where the index came from this time.
-enum class ReverseOrigin { Cache, Built, BuiltNotCached };
-
 class ReverseIndex {
 public:
     // The index for the given eng-ces files: read from cacheDir when the
@@ -46,19 +44,16 @@ public:
     // Distinct Czech words starting with the prefix, diacritics ignored.
     std::vector<std::string> Prefix(std::string_view prefix, std::size_t limit) const;
 
-    ReverseOrigin origin() const { return m_origin; }
-    std::size_t pairCount() const { return m_lineCount; }
-    std::size_t memoryBytes() const { return m_body.capacity(); }
+    CacheOrigin origin() const { return m_origin; }
+    std::size_t pairCount() const { return m_body.LineCount(); }
+    std::size_t bodyBytes() const { return m_body.bytes().size(); }
 
     // The body built from the data (exposed for the tests and the benchmark).
     static Result<std::string> BuildBody(DictdIndex& index, DictZip& text);
 
 private:
-    std::size_t LowerBound(std::string_view looseKey) const;
-
-    std::string m_body;
-    std::size_t m_lineCount = 0;
-    ReverseOrigin m_origin = ReverseOrigin::Built;
+    CacheBody m_body;
+    CacheOrigin m_origin = CacheOrigin::Built;
 };
 
 } // namespace dict

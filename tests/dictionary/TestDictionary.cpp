@@ -11,6 +11,8 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace dict_test {
 namespace {
@@ -131,6 +133,7 @@ dict::DictionaryPaths WriteTestDictionary(const std::string& dir, unsigned chunk
         {"mouse", "mouse <n>\nmyš\n"},
         {"study", "study <v>\nstudovat\n"},
         {"study", "study <n>\nstudium\n"},
+        {"studies", "studies <n>\nbádání\n"},
         {"woman", "woman <n>\nžena\n"},
         {"wife", "wife <n>\nmanželka, žena\n"},
         {"buy", "buy <v>\nkoupit\n"},
@@ -161,6 +164,54 @@ dict::DictionaryPaths WriteTestDictionary(const std::string& dir, unsigned chunk
     paths.czechEnglishIndex = cs.index;
     paths.czechEnglishText = cs.text;
     return paths;
+}
+
+bool DebianHunspellInstalled(bool english, bool czech) {
+    const auto installed = [](const std::string& base) {
+        return ::access((base + ".aff").c_str(), R_OK) == 0 &&
+               ::access((base + ".dic").c_str(), R_OK) == 0;
+    };
+    const dict::DictionaryPaths debian = dict::DictionaryPaths::Debian({});
+    return (!english || installed(debian.englishHunspell)) &&
+           (!czech || installed(debian.czechHunspell));
+}
+
+std::vector<CacheDamage> CacheDamages() {
+    const auto replace = [](const std::string& path,
+                            const std::function<std::string(std::string)>& change) {
+        const std::string good = ReadFile(path);
+        std::filesystem::remove(path);
+        WriteFile(path, change(good));
+    };
+    return {
+        {"flipped byte",
+         [=](const std::string& p) {
+             replace(p, [](std::string b) {
+                 b[b.size() / 2] ^= 1;
+                 return b;
+             });
+         }},
+        {"cut short",
+         [=](const std::string& p) {
+             replace(p, [](std::string b) { return b.substr(0, b.size() / 3); });
+         }},
+        {"empty",
+         [=](const std::string& p) { replace(p, [](std::string) { return std::string(); }); }},
+        {"garbage header",
+         [=](const std::string& p) {
+             replace(p, [](std::string b) { return "BREVANTA x\n" + b; });
+         }},
+        {"a folder",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directory(p);
+         }},
+        {"a FIFO",
+         [](const std::string& p) {
+             std::filesystem::remove(p);
+             ::mkfifo(p.c_str(), 0600);
+         }},
+    };
 }
 
 TemporaryDir::TemporaryDir() {

@@ -5,6 +5,7 @@
 
 #include "Dictionary.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,20 @@ std::string ReadFile(const std::string& path);
 // dictd's base64 digits of a number.
 std::string DictdNumber(unsigned long long value);
 
+// Whether Debian's Hunspell dictionaries are installed (both files of each).
+bool DebianHunspellInstalled(bool english, bool czech);
+
 // Both directions of a small test dictionary in dir (Hunspell from Debian
 // when installed); the records cover the form-finding tables.
 dict::DictionaryPaths WriteTestDictionary(const std::string& dir, unsigned chunkLength = 64);
+
+// The ways a cache file is found damaged: a flipped byte, cut short (killed
+// mid-write), empty, a header of garbage, a folder or a FIFO in its place.
+struct CacheDamage {
+    const char* what;
+    std::function<void(const std::string& path)> damage;
+};
+std::vector<CacheDamage> CacheDamages();
 
 // A fresh temporary folder, removed by the caller's TemporaryDir.
 class TemporaryDir {

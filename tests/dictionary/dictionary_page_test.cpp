@@ -1,6 +1,7 @@
 // The dictionary page with real widgets over the test dictionary.
 #include "DictionaryPage.h"
 #include "FakeVerbs.h"
+#include "HeldHunspell.h"
 #include "TestDictionary.h"
 
 #include <QLineEdit>
@@ -103,4 +104,35 @@ TEST(DictionaryPage, MissingDataNamesThePackagesToInstall) {
     page.lookUp(QStringLiteral("go"));
     EXPECT_TRUE(page.entryView()->toPlainText().contains(QLatin1String("dict-freedict-eng-ces")));
     EXPECT_EQ(page.headwordList()->count(), 0);
+}
+
+TEST(DictionaryPage, ShowsEntriesAtOnceWhileHunspellLoadsAndCompletesThemWhenItHas) {
+    if (!DebianHunspellInstalled(false, true))
+        GTEST_SKIP() << "Debian's hunspell-cs missing";
+    TemporaryDir dir;
+    dict::DictionaryPaths paths = WriteTestDictionary(dir.path());
+    HeldHunspell held(dir.path(), "/usr/share/hunspell/cs_CZ"); // loads only after Release()
+    paths.czechHunspell = held.basePath();
+    DictionaryPage page(paths, FakeVerbs());
+    page.show(); // starts loading Hunspell on another thread
+
+    // Found without Hunspell: shown at once; only through it: said so.
+    page.lookUp(QStringLiteral("ženami"));
+    EXPECT_TRUE(page.entryView()->toPlainText().contains(QStringLiteral("ještě načítá tvary slov")))
+        << page.entryView()->toPlainText().toStdString();
+    page.lookUp(QStringLiteral("koupil"));
+    QString text = page.entryView()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("bought"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("koupil → koupit"))) << text.toStdString();
+
+    held.Release();
+    // The entry on show is shown again, with the form Hunspell found. (Not
+    // QTRY_VERIFY: outside a QTest run its timeout fails nothing.)
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return page.entryView()->toPlainText().contains(QStringLiteral("koupil → koupit")); },
+        120000));
+    text = page.entryView()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("bought"))) << text.toStdString();
+    page.lookUp(QStringLiteral("ženami"));
+    EXPECT_TRUE(page.entryView()->toPlainText().contains(QStringLiteral("ženami → žena")));
 }

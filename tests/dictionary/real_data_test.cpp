@@ -15,7 +15,7 @@ class RealData : public ::testing::Test {
 protected:
     void SetUp() override {
         dictionary.emplace(DictionaryPaths::Debian(dir.path()), FakeVerbs());
-        if (!dictionary->DataPresent() || ::access("/usr/share/hunspell/cs_CZ.dic", R_OK) != 0)
+        if (!dictionary->DataPresent() || !DebianHunspellInstalled(false, true))
             GTEST_SKIP() << "Debian's dict-freedict-eng-ces, dict-freedict-ces-eng or hunspell-cs missing";
     }
     TemporaryDir dir;

@@ -37,10 +37,10 @@ protected:
 TEST_F(ReverseCache, BuiltOnceThenLoadedAndAnswersCzechWords) {
     Result<ReverseIndex> built = Load();
     ASSERT_TRUE(built) << built.error();
-    EXPECT_EQ(built->origin(), ReverseOrigin::Built);
+    EXPECT_EQ(built->origin(), CacheOrigin::Built);
     Result<ReverseIndex> loaded = Load();
     ASSERT_TRUE(loaded);
-    EXPECT_EQ(loaded->origin(), ReverseOrigin::Cache);
+    EXPECT_EQ(loaded->origin(), CacheOrigin::Cache);
     EXPECT_EQ(loaded->pairCount(), built->pairCount());
 
     const auto pairs = loaded->Find("žena");
@@ -55,26 +55,16 @@ TEST_F(ReverseCache, BuiltOnceThenLoadedAndAnswersCzechWords) {
 
 TEST_F(ReverseCache, RebuiltWhenTheDataChangesOrTheCacheIsDamaged) {
     ASSERT_TRUE(Load());
-    const std::string good = ReadFile(CacheFile());
-    struct Case {
-        const char* what;
-        std::function<void()> damage;
-    } cases[] = {
-        {"data file newer", [&] {
-             struct timespec times[2] = {{0, UTIME_NOW}, {1, 0}};
-             ::utimensat(AT_FDCWD, paths.englishCzechText.c_str(), times, 0);
-         }},
-        {"flipped byte", [&] { std::string b = good; b[b.size() / 2] ^= 1; WriteFile(CacheFile(), b); }},
-        {"cut short (killed mid-write)", [&] { WriteFile(CacheFile(), good.substr(0, good.size() / 3)); }},
-        {"empty", [&] { WriteFile(CacheFile(), ""); }},
-        {"garbage header", [&] { WriteFile(CacheFile(), "BREVANTA-REVERSE 1 x\n" + good); }},
-        {"a directory", [&] { std::filesystem::remove(CacheFile()); std::filesystem::create_directory(CacheFile()); }},
-    };
-    for (const Case& c : cases) {
-        c.damage();
+    std::vector<CacheDamage> cases = CacheDamages();
+    cases.push_back({"data file newer", [&](const std::string&) {
+                         struct timespec times[2] = {{0, UTIME_NOW}, {1, 0}};
+                         ::utimensat(AT_FDCWD, paths.englishCzechText.c_str(), times, 0);
+                     }});
+    for (const CacheDamage& c : cases) {
+        c.damage(CacheFile());
         Result<ReverseIndex> reverse = Load();
         ASSERT_TRUE(reverse) << c.what;
-        EXPECT_NE(reverse->origin(), ReverseOrigin::Cache) << c.what;
+        EXPECT_NE(reverse->origin(), CacheOrigin::Cache) << c.what;
         EXPECT_EQ(reverse->Find("pes").size(), 1u) << c.what;
         std::filesystem::remove_all(CacheFile());
         ASSERT_TRUE(Load());
@@ -90,6 +80,6 @@ TEST_F(ReverseCache, AnUnwritableCacheFolderOnlyCostsTheCache) {
     cache = dir.path() + "/plain-file/cache";
     Result<ReverseIndex> reverse = Load();
     ASSERT_TRUE(reverse) << reverse.error();
-    EXPECT_EQ(reverse->origin(), ReverseOrigin::BuiltNotCached);
+    EXPECT_EQ(reverse->origin(), CacheOrigin::BuiltNotCached);
     EXPECT_EQ(reverse->Find("pes").size(), 1u);
 }

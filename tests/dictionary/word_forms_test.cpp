@@ -7,17 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 using namespace dict;
 using namespace dict_test;
 
 namespace {
-
-bool HunspellInstalled() {
-    return ::access("/usr/share/hunspell/en_US.dic", R_OK) == 0 &&
-           ::access("/usr/share/hunspell/cs_CZ.dic", R_OK) == 0;
-}
 
 class WordForms : public ::testing::Test {
 protected:
@@ -66,7 +59,7 @@ TEST_F(WordForms, FindsTheDictionaryFormAndSaysWhichFormWasFound) {
         {"studenty", "student", Direction::CzechEnglish, FormSource::Hunspell, "studenty → student", true},
     };
     for (const Case& c : cases) {
-        if (c.needsHunspell && !HunspellInstalled())
+        if (c.needsHunspell && !DebianHunspellInstalled(true, true))
             continue;
         const LookupOutcome outcome = dictionary.Lookup(c.query);
         EXPECT_TRUE(outcome.errors.empty()) << c.query;

@@ -232,7 +232,8 @@ QWidget* TMainForm::buildTopStrip() {
         {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick},
         {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick},
         {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick},
-        {"DictionaryButton", 85, 6, u"Slovník (F2)", &TMainForm::DictionaryButtonClick},
+        // After the search field (85 + 220), which belongs to the same search for words.
+        {"DictionaryButton", 310, 6, u"Slovník (F2)", &TMainForm::DictionaryButtonClick},
     };
     for (const ButtonInfo& b : buttons) {
         auto* button = new TEx3DButton(PanelTop);

@@ -30,6 +30,18 @@ inline constexpr std::array<std::string_view, 16> kPracticeVerbs = {
     "come", "take", "write", "read", "eat", "buy", "make", "swim",
 };
 
+// The irregular verbs a learner meets first, most common first: new items of
+// the irregular-verb exercises come in this order, then the rest of the table
+// in its order, verbs marked "(zast.)" last.
+inline constexpr std::array<std::string_view, 60> kCommonIrregularVerbs = {
+    "be",     "have",  "do",     "go",    "get",    "make",  "say",   "see",   "come",   "take",
+    "know",   "give",  "find",   "think", "tell",   "become", "leave", "feel", "bring",  "begin",
+    "keep",   "hold",  "write",  "stand", "hear",   "let",   "mean",  "set",   "meet",   "run",
+    "pay",    "sit",   "speak",  "read",  "grow",   "lose",  "fall",  "send",  "build",  "understand",
+    "draw",   "break", "spend",  "cut",   "drive",  "buy",   "wear",  "choose", "eat",   "drink",
+    "sleep",  "swim",  "sing",   "fly",   "forget", "teach", "catch", "win",   "sell",   "put",
+};
+
 // Auxiliaries that change with the person; index = person (1st, 2nd, 3rd
 // singular, 1st, 2nd, 3rd plural).
 struct PersonForms {

@@ -44,9 +44,23 @@ QString ExerciseTitle(Exercise exercise) {
     return {};
 }
 
+QList<IrregularVerbRow> InLearningOrder(const QList<IrregularVerbRow>& verbs) {
+    const auto rank = [](const IrregularVerbRow& v) {
+        for (size_t i = 0; i < kCommonIrregularVerbs.size(); ++i)
+            if (v.infinitive == Qs(kCommonIrregularVerbs[i]))
+                return int(i);
+        return v.czech.contains(QStringLiteral("(zast.)")) ? int(kCommonIrregularVerbs.size()) + 1
+                                                          : int(kCommonIrregularVerbs.size());
+    };
+    QList<IrregularVerbRow> ordered = verbs;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [&](const IrregularVerbRow& a, const IrregularVerbRow& b) { return rank(a) < rank(b); });
+    return ordered;
+}
+
 QList<WorkbookItem> IrregularFormItems(const QList<IrregularVerbRow>& verbs) {
     QList<WorkbookItem> items;
-    for (const IrregularVerbRow& v : verbs) {
+    for (const IrregularVerbRow& v : InLearningOrder(verbs)) {
         WorkbookItem item;
         item.exercise = Exercise::IrregularForms;
         item.id = QStringLiteral("nepravidelna:") + v.infinitive;
@@ -60,7 +74,7 @@ QList<WorkbookItem> IrregularFormItems(const QList<IrregularVerbRow>& verbs) {
 
 QList<WorkbookItem> FromCzechItems(const QList<IrregularVerbRow>& verbs) {
     QList<WorkbookItem> items;
-    for (const IrregularVerbRow& v : verbs) {
+    for (const IrregularVerbRow& v : InLearningOrder(verbs)) {
         WorkbookItem item;
         item.exercise = Exercise::FromCzech;
         item.id = QStringLiteral("z-cestiny:") + v.infinitive;

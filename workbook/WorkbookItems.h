@@ -39,6 +39,10 @@ struct WorkbookItem {
 // The Czech name of an exercise, as listed in the chapter list.
 QString ExerciseTitle(Exercise exercise);
 
+// The verbs most common first (kCommonIrregularVerbs), then the table's
+// order, archaic verbs last: the order in which new items are learnt.
+QList<IrregularVerbRow> InLearningOrder(const QList<IrregularVerbRow>& verbs);
+
 QList<WorkbookItem> IrregularFormItems(const QList<IrregularVerbRow>& verbs);
 QList<WorkbookItem> FromCzechItems(const QList<IrregularVerbRow>& verbs);
 

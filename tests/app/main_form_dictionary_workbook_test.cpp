@@ -57,6 +57,11 @@ TEST_F(StudyFeatures, ButtonAndF2ShowTheDictionaryWithItsFieldFocused) {
     auto* button = form.findChild<QWidget*>("DictionaryButton");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->toolTip(), "Slovník (F2)");
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->geometry().intersected(form.findChild<QWidget*>("SearchField")
+                                                   ? form.findChild<QWidget*>("SearchField")->geometry()
+                                                   : QRect())
+                    .isEmpty());
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(form.pages()->activePageCaption(), "2");
 }

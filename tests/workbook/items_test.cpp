@@ -38,18 +38,31 @@ TEST(WorkbookItems, AnswersForEveryPerson) {
 TEST(WorkbookItems, IrregularItemsAskPastAndParticipleWithEveryVariant) {
     const QList<IrregularVerbRow> verbs = {{"learn", "learnt/learned", "learnt/learned", "učit se"},
                                            {"go", "went", "gone", "jít"}};
-    const QList<WorkbookItem> items = IrregularFormItems(verbs);
+    const QList<WorkbookItem> items = IrregularFormItems(verbs); // go first: it is more common
     ASSERT_EQ(items.size(), 2);
-    EXPECT_EQ(items[0].id, "nepravidelna:learn");
-    EXPECT_EQ(items[0].prompt, "learn – učit se");
-    ASSERT_EQ(items[0].blanks.size(), 2);
-    EXPECT_EQ(items[0].blanks[0].accepted, (QStringList{"learnt", "learned"}));
+    EXPECT_EQ(items[1].id, "nepravidelna:learn");
+    EXPECT_EQ(items[1].prompt, "learn – učit se");
+    ASSERT_EQ(items[1].blanks.size(), 2);
+    EXPECT_EQ(items[1].blanks[0].accepted, (QStringList{"learnt", "learned"}));
 
     const QList<WorkbookItem> czech = FromCzechItems(verbs);
-    EXPECT_EQ(czech[1].prompt, "jít");
-    ASSERT_EQ(czech[1].blanks.size(), 3);
-    EXPECT_EQ(czech[1].blanks[0].accepted, QStringList{"go"});
-    EXPECT_NE(czech[1].id, items[1].id);
+    EXPECT_EQ(czech[0].prompt, "jít");
+    ASSERT_EQ(czech[0].blanks.size(), 3);
+    EXPECT_EQ(czech[0].blanks[0].accepted, QStringList{"go"});
+    EXPECT_NE(czech[0].id, items[0].id);
+}
+
+TEST(WorkbookItems, CommonVerbsAreLearntFirstAndArchaicOnesLast) {
+    const QList<IrregularVerbRow> table = {{"abide", "abode", "abode", "snášet"},
+                                           {"beseech", "besought", "besought", "snažně prosit (zast.)"},
+                                           {"bind", "bound", "bound", "vázat"},
+                                           {"go", "went", "gone", "jít"},
+                                           {"be", "was/were", "been", "být"}};
+    QStringList order;
+    for (const IrregularVerbRow& v : InLearningOrder(table)) order << v.infinitive;
+    EXPECT_EQ(order, (QStringList{"be", "go", "abide", "bind", "beseech"}));
+    EXPECT_EQ(IrregularFormItems(table).first().verb, "be");
+    EXPECT_EQ(FromCzechItems(table).last().verb, "beseech");
 }
 
 TEST(WorkbookItems, TenseItemsAreStableUniqueAndSkipEmptyFields) {

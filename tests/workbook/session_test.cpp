@@ -32,7 +32,8 @@ TEST_F(SessionTest, AnswersAreSavedAtOnceAndMistakesComeBack) {
     CheckedAnswer a = session.check({"went", "gone"});
     EXPECT_TRUE(a.right);
     session.next();
-    a = session.check({"learned", "lernt"}); // second blank wrong
+    EXPECT_EQ(session.current().verb, "sing"); // the common verbs come first
+    a = session.check({"sang", "sng"}); // second blank wrong
     EXPECT_FALSE(a.right);
     EXPECT_TRUE(a.blanks[0].right);
     EXPECT_FALSE(a.blanks[1].right);
@@ -46,13 +47,13 @@ TEST_F(SessionTest, AnswersAreSavedAtOnceAndMistakesComeBack) {
     EXPECT_EQ(again.mistakesToday(), 1);
     again.startMistakes();
     ASSERT_EQ(again.sessionSize(), 1);
-    EXPECT_EQ(again.current().verb, "learn");
+    EXPECT_EQ(again.current().verb, "sing");
 
-    // Tomorrow the mistake is due; go (box 2) is not; sing is new.
+    // Tomorrow the mistake is due; go (box 2) is not; learn is new.
     today = today.addDays(1);
     again.start(Exercise::IrregularForms);
     ASSERT_EQ(again.sessionSize(), 2);
-    EXPECT_EQ(again.current().verb, "learn");
+    EXPECT_EQ(again.current().verb, "sing");
 }
 
 TEST_F(SessionTest, PatternGroupKeepsToItsVerbs) {

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Page "0": the About box with the program's description and the maker's web
 // address, which a click on the address or the web icon opens.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Accessible names and descriptions for what a screen reader cannot read by
 // itself: the window gives them to what it builds, as it builds it. Table

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The few arguments the program understands before it opens its window:
 // --help and --version. Brevanta takes no command line otherwise, so every

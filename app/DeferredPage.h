@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A notebook page whose content is made when it is first shown (or first
 // asked for), so that a feature the learner may never open costs nothing at

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The application's error report: a message box titled with the application's
 // name showing the error text. Tests replace the presenter so that nothing

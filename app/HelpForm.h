@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The help window: a fixed text in a read-only memo. Created hidden at start-up;
 // closing it only hides it, so it keeps its place and scroll position.

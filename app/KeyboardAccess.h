@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Keyboard use of the lists of the main window: Enter on a chapter or an
 // index entry acts as a click on it (moving the selection alone still does

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The main window: the top strip with the search field, the topic tree and
 // chapter list on the left, the title strip and the notebook of pages on the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The main window's dictionary: its page (made when first shown), the top
 // strip's button and F2, the caption that says whether the dictionaries are
 // there, "Vyhledat ve slovníku" in the pages' context menus, and the places

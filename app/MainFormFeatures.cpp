@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The main window's features beyond navigation: the search field of the top
 // strip and what it leads to, keyboard use of the lists, and the accessible
 // names of the parts the window builds.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The main window's pronunciation: one speech engine for the window, the
 // speaker beside the conjugation page's input, the transcription as the
 // tooltip of the verb's fields and of page 53's rows.

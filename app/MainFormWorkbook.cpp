@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The main window's workbook: the page under the topic "Pracovní sešit"
 // (made when first shown), its exercises in the chapter list, and the places
 // a wrong answer leads to.

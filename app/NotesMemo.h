@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The notes memo: a plain text editor whose text is exactly the notes, every
 // character as typed or read (no-break spaces stay, Shift+Enter is an ordinary

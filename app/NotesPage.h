@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Page "100": the miscellaneous sheet on the left (200 px) and the personal
 // notes area filling the rest. Scrolling the sheet never moves the notes.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Turns SIGTERM, SIGINT and SIGHUP into an ordinary close of a window, so that
 // whatever the window saves on closing is saved then too.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // What main() does before the event loop, shared with the start-up benchmark
 // so that both build the program's windows the same way.

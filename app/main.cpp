@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Brevanta: a reference of English grammar for Czech-speaking learners.
 #include "CommandLine.h"
 #include "StartUp.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The one way a fallible function reports failure: a value, or the message to
 // show the user (Czech). Code without Qt uses the default UTF-8 message; code

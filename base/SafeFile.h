@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // File operations for a folder other users may share: nothing is written
 // through a symbolic link that is not the user's own, nothing is created over

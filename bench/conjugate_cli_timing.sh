@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # Whole-process wall time of brevanta-conjugate --tsv over 10,000 verbs on
 # standard input, side by side with the JavaScript library compromise
 # (version 14, its nlp(verb).verbs().conjugate()) conjugating the same

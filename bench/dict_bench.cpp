@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The dictionary's speed and memory on Debian's data, printed as figures with
 // the ratio to each target first (a ratio below 1 meets the target):
 //   first look-up after start, opening the files included     < 30 ms

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # brevanta-dict against Debian's dict client asking a dictd server, over the
 # same 1,000 English words, whole processes timed: wall time and processor
 # time (the clients', the server's and brevanta-dict's), with the load average,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The notes memo with a line of megabytes: the time from handing it the text
 // until the window has painted it and answers again, and the time of one key
 // press in that line; beside them a plain QPlainTextEdit given the same line,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The search as the learner meets it: building the index once, one search of
 // the index, the look-up of a typed verb form, and a whole key press in the
 // search field of the main window (search, verb look-up and the list filled).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Speed of the conjugation tool: a full conjugation as the conjugation page
 // does it (input check, recognition of an inflected form, classification,
 // four forms, 19 tenses, composition) through the real libtolvex, the whole

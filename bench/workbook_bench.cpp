@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The workbook as the learner meets it: loading a large progress file, saving
 // after an answer, opening the page and going on to the next item. Opening
 // and each next item must fit in one frame (16 ms); a progress file of

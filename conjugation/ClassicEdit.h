@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // A one-line edit with a border drawn the classic way, not by the widget
 // style: the input field's two-pixel sunken 3D edge, or the result fields'
 // flat single line.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // brevanta-conjugate: the conjugation page's results on the command line, as
 // text. No Qt.
 #pragma once

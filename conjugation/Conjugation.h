@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The composition of a conjugation: what the conjugation page and the
 // command-line conjugator show for a typed verb, from the verb library's
 // answers. A plain function over UTF-8 text, no Qt.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The window controls of the conjugation page: where the input, the button
 // and the nine group boxes of result fields stand, and their texts. Places
 // are in content coordinates of the sheet; rows are relative to their box.

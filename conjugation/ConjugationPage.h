@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The conjugation page: the window controls that stand on the page-57 sheet
 // (the input Edit1, the button TenseButton, nine group boxes with the result
 // fields Edit2 .. Edit28, the note line beside the class) and the

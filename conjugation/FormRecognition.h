@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The one reverse look-up of the program: an inflected form typed instead of
 // a base verb ("went" -> "go", "travelled" -> "travel"), as the verb
 // library's FindBaseVerb recognises it. The conjugation conjugates the base

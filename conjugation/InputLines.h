@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The command-line conjugator's standard input: one verb a line, read in
 // pieces so that memory does not grow with the input (a line of any length
 // keeps only its first 255 characters).

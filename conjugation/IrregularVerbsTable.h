@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The irregular verbs table of page 53: five columns (infinitive, past tense,
 // past participle, present participle, Czech meaning) filled once at start
 // from the verb library.

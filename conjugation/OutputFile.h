@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Output to a file descriptor in large pieces, every write checked: a full
 // disk, a closed or broken output is reported, never taken for success.
 #pragma once

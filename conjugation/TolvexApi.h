@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The binding of the verb library for the window and its tests: the same as
 // BindTolvexLibrary, with the message as the window shows it.
 #pragma once

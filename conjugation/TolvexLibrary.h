@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The verb library's fourteen operations as a table of function pointers,
 // bound by name from libtolvex when the program starts; tests put a test
 // double in its place. No Qt: the command-line conjugator binds it too.

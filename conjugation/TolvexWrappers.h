@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // One wrapper per operation of the verb library, named like the operation,
 // over UTF-8 text: the verb is cut to the library's 255 characters and
 // converted to Windows-1250 (a Request), every returned text is copied at

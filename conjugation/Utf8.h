@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // UTF-8, the text of the program's plain code: reading characters one by one
 // (an invalid byte reads as one character of its own), checking and cutting.
 #pragma once

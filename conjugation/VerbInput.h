@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // What the conjugation takes as a verb, on the page and on the command line:
 // the first 255 characters of the text (the verb library's length), and
 // only text that can be an English verb (letters, a blank between the words

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Windows-1250 for QString text (the notes file): the same table as the verb
 // library's border (Windows1250Utf8.h). A character the code page lacks
 // becomes '?'.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Windows-1250, the 8-bit code page of the verb library's texts and of the
 // notes file: the character of each byte and back, and the conversion of
 // UTF-8 text at the library's border. Our own table, no Qt: the command-line

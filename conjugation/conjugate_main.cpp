@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // brevanta-conjugate: conjugates English verbs given as arguments or one per
 // line on standard input, as the conjugation page would show them. Links the
 // verb library (bound at start) and the standard library only.

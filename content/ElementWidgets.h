@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The window elements of a page (table panels, memos, link panels) made
 // from their page model entries.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The content fit check: with the real fonts, does every text of a built
 // sheet fit its fixed place? Table rows are never wrapped and memos have no

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // What the content fit check finds and which findings are allowed: plain
 // data, no widgets. The check itself (FitCheck.h) measures built sheets.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A link panel: a borderless caption that reads as a hyperlink inside the
 // memo line it lies over. Carries its position code as the property "Tag".

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Every page of the notebook, once, in notebook order: the one table that the
 // window, the sheets, the page parser, the positioning and the search read.

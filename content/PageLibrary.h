@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The page files, parsed once. The program's own pages come from the Qt
 // resources (":/pages/<code>.page"); tests and pagedump may read a folder.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The page model: one content sheet as an ordered element list, exactly as a
 // page file states it. Plain data; building widgets from it is Sheet's job.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The content's bitmaps (":/pictures/<name>.png"), each loaded once with its
 // bottom-left pixel's colour made transparent.

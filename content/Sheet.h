@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Sheet: the scroll box that carries one content page. Its content widget is
 // exactly the sheet's extent, so the scroll bars' own ranges clamp every

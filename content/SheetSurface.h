@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The content widget of a sheet: paints the windowless elements (labels and
 // pictures) in list order below every child widget.

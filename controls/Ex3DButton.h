@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // TEx3DButton: a flat image button. At rest it shows its picture and caption
 // with no border; under the pointer a one-pixel raised edge frames it; while

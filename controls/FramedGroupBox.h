@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // A group box drawn the classic way, whatever the widget style: an etched
 // frame whose top edge runs through the middle of the caption's line, and the
 // caption 8 px in on the sheet's colour. Children are placed by hand,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Line drawing with the classic canvas rule: a line covers its start point and
 // every pixel up to, but not including, its end point. QPainter::drawLine

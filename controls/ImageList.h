@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // TImageList: a shared list of equally sized pictures (the window's icon list).
 // It is a QObject so that controls holding a reference can drop it when the

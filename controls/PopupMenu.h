@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // TPopupMenu: a QMenu with the few properties the program's popup menus need
 // (AutoPopup, Tag, PopupComponent). Every popup goes through Popup(), which

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // TTablePanel: one framed column of single-line rows. A grammar table is a row
 // of these placed side by side; a header strip is a one-row panel of its own.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The dictionary's cache files (the Czech reverse index, the English stems):
 // one header line naming the format, the size and time of every data file the

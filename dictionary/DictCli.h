@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // brevanta-dict: the dictionary on the command line. Plain C++, so that it is
 // testable without a process.

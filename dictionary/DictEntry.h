@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // What a look-up returns: readable entries, each a headword with its senses
 // grouped by part of speech, and the form that led to it.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A dictzip file (".dict.dz"): a gzip file whose header's extra field "RA"
 // lists the compressed size of each chunk of the text; every chunk is

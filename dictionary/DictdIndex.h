@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A dictd ".index" file: one entry a line, "headword TAB offset TAB length",
 // the numbers in dictd's base64 digits, the lines sorted by dictd's key (case

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The two-way English-Czech dictionary over Debian's FreeDict files: finds
 // the typed word or the dictionary form behind it (went -> go, ženami ->

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The dictionary page: a search field, the matching headwords and the entry.
 // The entry links to the grammar (conjugation, the irregular verbs row, the

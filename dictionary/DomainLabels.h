@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The FreeDict data marks senses with short domain codes in brackets ("[hud]",
 // "[eko]"); the page shows readable Czech labels instead.

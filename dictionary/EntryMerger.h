@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Turns a headword's scattered records into one readable entry: senses
 // grouped by part of speech, the group the query most likely meant first,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Entries as plain text: the command line's readable blocks and its table
 // lines ("query TAB lemma TAB direction TAB headword TAB translation").

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The reviewed list of irregular word forms (data/irregular_forms.txt, built
 // into the program): what Hunspell's stemming misses or gets wrong

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // English words whose grammar has a place of its own in the program: the
 // headword leads to that page and position ("must" -> the MUST section of the

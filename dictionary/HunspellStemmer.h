@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Hunspell's stemming for one language, loaded on first use (loading Debian's
 // Czech dictionary takes the better part of a second, so nothing loads it

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // One FreeDict record as dictfmt stored it: a first line "headword <pos>
 // /pronunciation/" (the mark and the pronunciation optional), then one

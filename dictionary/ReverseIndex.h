@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Czech -> English from the English-Czech data: every Czech translation
 // pointing back to its English headwords. Built once from the eng-ces files,

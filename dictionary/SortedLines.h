@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Text of lines sorted by a key at their start (the dictd index, the cache
 // bodies), searched in place by bisection over byte positions: each probe

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Hunspell's answers for the English headwords that look inflected
 // ("studies", "walked", "better"), kept in a cache file so that looking such

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The dictionary's verb seam filled from the verb library the program has
 // bound (BindTolvex): the irregular verbs table gives the Czech meanings, and

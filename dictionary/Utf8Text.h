@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // UTF-8 helpers for dictionary keys: validation, case folding and the
 // diacritics-blind form used for Czech prefix matching. Only the Latin letters

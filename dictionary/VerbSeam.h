@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // What the dictionary asks of the verb library, as functions the caller
 // supplies, so that the dictionary neither links nor loads the library itself.

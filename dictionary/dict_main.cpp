@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // brevanta-dict: looks up English and Czech words given as arguments or one a
 // line on standard input, with the forms that lead to them.
 #include "DictCli.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Unicode code points of the Windows-1250 bytes 0x80 to 0xFF. Bytes below 0x80
 // are ASCII. The five bytes the code page leaves unassigned (0x81, 0x83, 0x88,
 // 0x90, 0x98) stand for the C1 control of the same number, so that every byte

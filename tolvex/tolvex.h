@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 /* Tolvex, the verb-form library: C interface.
  *
  * Every text is a zero-terminated Windows-1250 string. Texts the library hands

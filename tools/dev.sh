@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # Sets up a Debian machine for Brevanta (installing only what is missing),
 # builds it, and then either starts the program or runs every test.
 #

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # Fuzzes every reader of outside input with libFuzzer under AddressSanitizer
 # and UndefinedBehaviorSanitizer: the C interface of libtolvex, the dictionary's
 # readers of the dictd index and dictzip files, the notes file's decoding, the

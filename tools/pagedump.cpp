@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // pagedump: builds content sheets off screen with the real fonts and reports
 // what stands on them.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Checking what the learner typed against the accepted forms: blanks trimmed
 // and folded, case ignored, typographic apostrophes equal to plain ones.

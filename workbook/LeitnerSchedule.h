@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Spaced repetition by Leitner boxes: an item climbs one box per right answer
 // and falls back to box 1 on a wrong one; a box's items come back after 1, 2,

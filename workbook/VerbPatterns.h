@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Groups of irregular verbs that change the same way, for learning them
 // together: cut–cut–cut, bring–brought–brought, sing–sang–sung ...

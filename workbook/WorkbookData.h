@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Constant tables of the workbook: Czech names and the verbs and tenses of the
 // tense drill.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The exercises of the workbook and their items. An item is one question with
 // one or more blanks; its id is stable across runs, so progress stays with it.

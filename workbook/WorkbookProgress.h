@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A learner's progress: each answered item's box and due date, and the days
 // practised. Choosing a session's items and the figures of the progress view.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // One learner's workbook while the program runs: the exercises' items, the
 // progress kept in its file, and the session under way. Every answer is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The fixed chapters of the ten grammar topics. The chapter list is refilled
 // from here every time a grammar topic is selected.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The alphabetical index: a fixed table of 72 entries that lead to the same
 // places as the chapters, the two topics without chapters and the popup menu

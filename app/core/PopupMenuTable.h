@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The four popup menus of the verb chapters. Each item's tag is a position
 // code on the menu's page.

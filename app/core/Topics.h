@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The fifteen topics of the topic tree, in tree order (topic number = place
 // counted from 1): ten grammar topics with pages of their own, then five

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // libFuzzer target for the notes file's decoding: any bytes either are no
 // notes text or give a text that is written and read back unchanged.
 //

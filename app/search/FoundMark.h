@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The brief mark on a found element: a translucent band in the highlight
 // colour laid over the element's place on the sheet, fading out and then

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The search field of the top strip and its list of results. The list is a
 // child of the window (not a popup window, so the field keeps the keyboard)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The search index: every heading, table row, memo line and label of the
 // content pages, the rows of the irregular verbs table and the captions of

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Showing a search result on its sheet (the window has made its page the
 // active one): the sheet scrolled so that the found element is in view, and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Text folded for matching: lower case, without diacritics, so that a learner
 // who types "pridavna" on a keyboard without Czech letters finds "Přídavná".

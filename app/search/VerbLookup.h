@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The reverse look-up of English verb forms for the search: "went" -> "go",
 // "travelled" -> "travel", "understood" -> "understand". The same

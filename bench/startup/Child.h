@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The measured side of the benchmark: one fresh process that builds a window,
 // shows it and reports one line on standard output when it is first painted.

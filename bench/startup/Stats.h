@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Order statistics of a handful of timings or sizes: the benchmark reports a
 // median and a spread, never a mean, since a shared machine gives outliers.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // startup_bench: how long the program takes to be on screen, and how much
 // memory it needs by then, against a bare QMainWindow on the same machine.
 //

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // libFuzzer target over what the conjugation takes from outside: any bytes as
 // the command line's standard input (split into lines, checked, cut) and as
 // the page's typed text, composed with the verb library linked in.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // libFuzzer target over the readers of outside files: the first byte chooses
 // the dictd index parser or the dictzip reader, the rest is the file.
 #include "DictZip.h"

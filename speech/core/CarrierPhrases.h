@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Carrier phrases: a word that alone could be read two ways is spoken inside
 // a short phrase that leaves one reading ("read" as a past participle -> "I

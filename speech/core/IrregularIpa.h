@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // IPA transcriptions of the irregular verbs' three forms, compiled in from
 // speech/data/irregular_verbs_ipa.tsv (British pronunciation, and American

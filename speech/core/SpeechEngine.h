@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The seam between what is spoken and the speech service that speaks it. The
 // program uses the system's text-to-speech (QtSpeechEngine); tests use an

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // What is spoken and in what order: English texts and the pauses between
 // them. The plan functions decide it from verb forms or from a selected text;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The system's speech service, connected on the first thing said. Connecting
 // starts speech-dispatcher when it is not running, which should not happen

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The system's speech service behind the SpeechEngine seam: Qt TextToSpeech,
 // on Debian through speech-dispatcher with espeak-ng, with an English voice.

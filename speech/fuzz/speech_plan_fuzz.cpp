@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // libFuzzer target for the text the plans take from outside: what a user types
 // beside a verb and what a user selects in a memo (any bytes, not only valid
 // UTF-8). Checks that every plan says something and stays within its bounds.

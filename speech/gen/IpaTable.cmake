@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # Turns speech/data/irregular_verbs_ipa.tsv into the initialisers of the
 # compiled-in table (speech/core/IrregularIpa.cpp includes the result).
 # Run at build time:  cmake -DIN=<data file> -DOUT=<.inc file> -P IpaTable.cmake

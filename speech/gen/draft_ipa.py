@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 """Drafts speech/data/irregular_verbs_ipa.tsv from espeak-ng's transcriptions.
 
 Only a draft: espeak-ng guesses homographs from spelling alone (read, wound,

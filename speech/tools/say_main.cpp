@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // brevanta-say: speaks through the system's speech service exactly what the
 // program's speaker buttons would, for checking speech by hand.
 //

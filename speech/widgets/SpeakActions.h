@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Context-menu items that speak: "Přehrát výslovnost" for a verb (a row of the
 // irregular verbs table, a headword) and "Přečíst nahlas" for the English

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // SpeakerButton: the small loudspeaker image button beside a verb (the
 // conjugation page's input, a row of the irregular verbs table, a dictionary

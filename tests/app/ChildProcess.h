@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Runs a piece of a test in a child process, for what must not happen to the
 // test itself: a resource limit, a hang, a kill in the middle.

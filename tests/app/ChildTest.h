@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A test that runs a part of itself as a second copy of the test program: for
 // what must happen to a whole process (a kill -9, a flood of signals) and

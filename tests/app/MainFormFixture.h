@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A shown main window with its notes file in a temporary folder, popups and
 // error boxes recorded instead of shown, and helpers that click like a user.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The program's main window builds the sheets that are not on its first
 // picture right after that picture: nothing a user or the other pages' code
 // can reach may differ from a window that built everything at once.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The dictionary and the workbook in the main window: the top strip's button
 // and F2, the caption, the context menu's look-up, the topic "Pracovní sešit"
 // with its exercises in the chapter list.

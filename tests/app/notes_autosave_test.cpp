@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The notes are on the disk a moment after typing stops, whatever ends the
 // program then; two windows never drop each other's text; a full disk at
 // close keeps the window open and the old file.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The notes file in a folder others can write to, on a full disk, and with a
 // program killed while it writes.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Two windows (two running programs) on one notes file: whoever saves last
 // never silently drops what the other wrote.
 

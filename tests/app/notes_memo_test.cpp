@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The notes memo in the window: every character comes back, Shift+Enter is a
 // line break, and a line of megabytes is shown in pieces yet saved as one.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // A flood of termination signals at a busy program: the handler never
 // blocks, leaves errno alone, and one close follows.
 

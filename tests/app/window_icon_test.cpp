@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The program's icon: every size it offers is drawn from its own picture,
 // other sizes are scaled from the next larger one.
 #include "WindowIcon.h"

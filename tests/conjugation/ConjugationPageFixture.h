@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The page-57 sheet built from its page file with the conjugation page on it,
 // shown off screen, and helpers that type and click like a user.
 #pragma once

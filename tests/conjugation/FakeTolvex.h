@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // A test double of the verb library: answers from a script the test sets and
 // records every request, so tests see exactly what the wrappers and the
 // composition ask and pass.

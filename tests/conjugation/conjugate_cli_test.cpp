@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // brevanta-conjugate run as a user runs it: a child process with arguments,
 // standard input, and outputs that fail.
 #include "ConjugateCli.h"

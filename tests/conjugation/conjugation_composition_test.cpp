@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The composition of a conjugation, the check of typed input and the
 // wrappers, against a test double of the verb library.
 #include "Conjugation.h"

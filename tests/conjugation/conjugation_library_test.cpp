@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The binding to the real libtolvex and the composition on top of it: what the
 // conjugation page and brevanta-conjugate show.
 #include "Conjugation.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The conjugation page on its sheet: the places and tab order of its
 // controls, clicks on " Časovat" against the real verb library, and the
 // cases the real library never produces against a test double.

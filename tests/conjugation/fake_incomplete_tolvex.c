@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 /* A verb library of the previous version: the thirteen first operations
  * (doing nothing) without FindBaseVerb, for the binding's error path. */
 #define EXPORT __attribute__((visibility("default")))

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The irregular verbs table of page 53: filled from the real library (and
 // checked against brevanta-conjugate's list), from a test double for the
 // sizes the real list never has, and left alone without a bound library.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The conjugation page and the irregular verbs table inside the main window:
 // filled at creation, reached from the top strip, conjugating through the
 // window's TenseButtonClick, result labels emptied when first shown.

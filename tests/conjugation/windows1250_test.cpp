@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Our Windows-1250 table against Qt's own codec, and the conversion rules.
 #include "Utf8.h"
 #include "Windows1250.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The content fit check on pages made to fail it, and on the borderline cases
 // of its rules.
 

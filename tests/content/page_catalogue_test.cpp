@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The page catalogue: every key of a page in one record, and the decoding of
 // position codes by each page's rule.
 #include "PageCatalogue.h"

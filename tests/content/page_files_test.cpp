@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Every page file in the repository: it parses, it is built into the program,
 // and its texts fit their places with the real fonts.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Reading page files: what a good file gives, and how each kind of mistake is
 // reported (file, line, element, what is wrong).
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Sheets built from page models: painting order on pixels, extent, clamping,
 // link panels, label sizes and the names other code reaches elements by.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Speed of the table panels at the scale of the program's pages: the main
 // window holds about 750 panels, the irregular verbs table columns of a few
 // hundred rows.

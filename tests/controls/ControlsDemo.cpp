@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Builds a small test sheet with table panels and image buttons in their
 // different looks and saves it as a PNG, so the drawing can be looked at as a
 // whole. Usage: controls_demo [out.png] [--show]; with --show the sheet also

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // TEx3DButton: layout and looks checked on grabbed pixels, the mouse state
 // machine driven by real mouse events.
 #include "Ex3DButton.h"

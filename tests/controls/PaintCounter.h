@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Counts the paint events a widget receives, to see whether a setter asked
 // for a repaint.
 #pragma once

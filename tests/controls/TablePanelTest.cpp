@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Pixel tests of TTablePanel: each panel is grabbed off screen and the rows,
 // lines, outline and texts are checked where the drawing rules put them.
 #include "TablePanel.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A Hunspell dictionary that cannot finish loading until the test lets it:
 // its ".dic" is a FIFO that a thread fills with the real file's bytes only

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Writes small dictd dictionaries for the tests: an ".index" sorted as dictfmt
 // sorts it and a ".dict.dz" with a chosen chunk length, so that entries can

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // brevanta-dict's arguments, readable output, table lines and exit status.
 #include "DictCli.h"
 #include "FakeVerbs.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The dictd index and the dictzip reader over files a test writes: look-ups,
 // chunk borders, and every kind of damage giving a message, not a crash.
 #include "DictZip.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The dictionary page with real widgets over the test dictionary.
 #include "DictionaryPage.h"
 #include "FakeVerbs.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // FreeDict records parsed and merged into readable entries.
 #include "DomainLabels.h"
 #include "EntryMerger.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // A few checks against Debian's own FreeDict and Hunspell data; skipped when
 // it is not installed.
 #include "Dictionary.h"

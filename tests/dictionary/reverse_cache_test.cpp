@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The Czech reverse index: built, cached, reused, and rebuilt when the cache
 // is stale, damaged, cut short or cannot be written.
 #include "ReverseIndex.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The cache of English stems: what it holds, when it is made anew, and that
 // a look-up answered from it finds exactly what Hunspell itself leads to, on
 // the test dictionary and on a sample of Debian's real headwords.

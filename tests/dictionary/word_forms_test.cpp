@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Form finding in both languages over the test dictionary: the verb seam,
 // the reviewed list and Hunspell (Debian's dictionaries, when installed).
 #include "Dictionary.h"

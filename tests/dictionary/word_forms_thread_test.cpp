@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Hunspell loading on another thread while words are looked up: the answers
 // are those of a dictionary that loaded Hunspell first, and in the background
 // mode a look-up never waits for the loading. The Czech dictionary is held

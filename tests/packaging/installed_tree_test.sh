@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # Installs the build into a temporary prefix outside the build tree and checks
 # the installed tree.
 #

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A shown main window with the verb library bound, the search installed on
 // it, popups recorded (with the place they would open at) instead of shown.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // What a screen reader gets from the custom controls, the pages and the
 // conjugation fields.
 #include "SearchFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Keyboard use of the chapter list, the index and the popup menus.
 #include "SearchFixture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The search index: folding, matching across the real pages, ranking, limits
 // and places.
 #include "PageLibrary.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The search field on the main window: where it stands, typing, the list of
 // results, and the jump with its fading mark.
 #include "SearchFixture.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Reverse look-up of English verb forms, against a small stand-in for the
 // verb library and against the real one.
 #include "TolvexApi.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // A speech engine that records every request, in order, as text:
 // "stop", "say I have read", "pause 500".

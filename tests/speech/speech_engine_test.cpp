@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The Qt speech engine without a speech service: never available, every
 // request harmless. (No test starts speech-dispatcher.)
 #include "QtSpeechEngine.h"

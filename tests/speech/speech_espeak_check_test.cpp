@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The phrases sent for the homographs come out right: each text of a plan is
 // rendered with espeak-ng (the voice behind speech-dispatcher on Debian) to a
 // WAV file, which must hold sound, and its phonemes must be the intended

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The irregular verbs' transcriptions: every verb of the library has one, in
 // IPA characters only, one per alternative; the homographs that a speech
 // engine's guess gets wrong are right; the tooltip text.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Carrier phrases and speech plans: what is said, in what order, with what
 // pauses, as a speech engine receives it.
 #include "CarrierPhrases.h"

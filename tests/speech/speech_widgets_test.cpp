@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The speaker button and the menu items on real widgets, speaking through the
 // recording engine; the button and a transcription tooltip grabbed as
 // pictures (kept beside the test binary for looking at).

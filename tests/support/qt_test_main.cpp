@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Entry point of every widget test: a QApplication on the offscreen platform
 // (unless the caller chose another), with the program's own default font so
 // that measured text matches what users see.

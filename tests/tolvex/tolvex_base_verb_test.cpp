@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // FindBaseVerb: what a learner typed instead of a base verb, back to the verb,
 // case by case and as a round trip over every verb the library knows.
 #include "tolvex_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The forms the library gives for what a learner types: irregular, derived,
 // look-alikes, every spelling rule of regular verbs, phrasal verbs, capitals
 // and blanks, the tenses and the modal verbs.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The irregular verbs list served by GetIrregularCount and GetIrregularCell.
 #include "tolvex_test_support.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Whatever is typed, the library answers with a plain result: no crash, no
 // read or write out of bounds (run under the sanitizers and the fuzzer too).
 #include "tolvex_test_support.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The rules a learner is most easily misled by: doubling decided by stress,
 // compounds and prefixes, the modal verbs field by field, and verbs without a
 // passive.

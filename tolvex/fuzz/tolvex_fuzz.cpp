@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // libFuzzer target over the C interface: any bytes as a verb, any tense code
 // and cell, every operation, every returned text read to its end.
 #include "tolvex.h"

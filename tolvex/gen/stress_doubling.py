@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 """Generates data/stress_doubling.txt, the lists that decide when a verb of
 more than one syllable doubles its final consonant, from how the verb is
 stressed:

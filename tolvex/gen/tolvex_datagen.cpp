@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Build-time generator of the library's verb data: reads the UTF-8 data files
 // of tolvex/data and writes a C++ source with the same data as constant,
 // sorted Windows-1250 arrays, so that the library parses nothing when it runs.

@@ -1,3 +1,6 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 """Shared by the generators of tolvex/data: reading WordNet's verbs and the
 hand-kept override files, writing "[name]" word lists."""
 import os

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 """Generates two word lists of the verb library from WordNet 3.0 as Debian's
 wordnet-base installs it (/usr/share/wordnet):
 

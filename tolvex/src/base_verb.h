@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The reverse of conjugation: from a form a learner typed (went, stopped,
 // studies) back to the verb it belongs to.
 #pragma once

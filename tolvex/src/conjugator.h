@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The verb as the library understands it: its class, prefix and stem, and its
 // forms in the capitals of the input, ready to be handed out. Tenses are put
 // together on request from these forms.

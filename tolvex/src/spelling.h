@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Spelling rules of the regular English verb: third person, past (= past
 // participle) and present participle, with the exceptions kept as word lists
 // in the verb data.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The tense codes the library answers, in ascending order: first two digits
 // the tense (11 past, 12 past perfect, 13 present, 14 present perfect,
 // 15 future, 16 future perfect), last digit the variant (0 simple,

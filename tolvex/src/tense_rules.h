@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // How each tense code is built: its auxiliary and which form of the verb
 // follows it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The C interface: turns the analysed verb into texts owned by the library.
 #include "tolvex.h"
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // What a learner types, taken apart: blanks around it and a leading "to " are
 // dropped, the first word is the verb, the rest (particles of a phrasal verb)
 // is kept as typed. Capitals of the verb decide the capitals of its forms.

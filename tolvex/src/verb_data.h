@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // The verb data compiled into the library. The definitions are generated at
 // build time from the files in tolvex/data by tolvex_datagen; every text is
 // Windows-1250 and zero-terminated, every list is sorted so that it can be

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # Regenerates every picture of the program from the hand-written sources in
 # tools/art/src. Run from anywhere; writes into the repository tree.
 #   XPM  -> crisp pixel art (toolbar icons, flags, small keyed pictures)

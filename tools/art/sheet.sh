@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: Brevanta developers
+
 # Contact sheet of every rendered picture at 8x (nearest neighbour), for
 # looking at the art after ./render.sh. Keyed pictures are shown twice: as
 # stored (fuchsia) and keyed onto a light grey like the program's pages.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The application object of every program that draws without a screen (the
 // widget tests, the benchmarks, pagedump): Qt's offscreen platform unless

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // The workbook page: an overview of the exercises with the learner's
 // progress, and the exercise view that asks one item at a time. Keyboard

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 #pragma once
 // Helpers for the inventory tests of the page files: build a page's sheet the
 // way the program does (from the page files built into it) and look at what

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Inventory of the pages of adverbs (60), prepositions (70), conjunctions
 // (80), sentences (90) and the sheet of page 100: sections where they belong,
 // the sheets' extents, the places, sizes and row counts of the tables, the

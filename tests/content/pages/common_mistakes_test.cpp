@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Inventory of the page of typical mistakes (110): its sections with their
 // icons, the sheet's extent, and the rule of its tables: three columns of
 // equal top and height whose frames merge, the right English and the Czech

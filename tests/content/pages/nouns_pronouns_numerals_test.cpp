@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Inventory of the pages of nouns (10), adjectives (20), pronouns (30),
 // numerals (40) and the fixed part of the irregular verbs page (53): sections
 // where they belong, the sheets' extents, the named elements of page 53, and

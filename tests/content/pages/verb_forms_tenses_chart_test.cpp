@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Inventory of the verb forms (54), the tenses (55) and the time chart (56):
 // sections where they belong, the sheets' extents, the fixed bars, memos and
 // columns of page 54, the verb bars and the 18 link panels of page 55 (each

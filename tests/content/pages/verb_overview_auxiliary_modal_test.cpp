@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
 // Inventory of the verb overview (50), the primary auxiliary verbs (51) and
 // the modal verbs (52): sections where they belong, the sheets' extents, the
 // quoted bars and captions at their places, the parts of page 52 that only it

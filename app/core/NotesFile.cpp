@@ -49,7 +49,10 @@ std::optional<QString> DecodeNotes(const QByteArray& bytes) {
     if (bytes.contains('\0'))
         return std::nullopt;
     if (bytes.startsWith(kUtf8Bom)) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        // Our byte-order mark is cut off above; a U+FEFF after it is part of
+        // the text (the decoder would otherwise drop it as a second mark).
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         QString text = utf8(QByteArrayView(bytes).sliced(kUtf8Bom.size()));
         if (utf8.hasError())
             return std::nullopt;

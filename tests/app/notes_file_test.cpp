@@ -49,6 +49,9 @@ TEST(NotesEncoding, RoundTripsWhatTheMemoHolds) {
         QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy."),
         QStringLiteral("Кириллица and emoji 😀 survive"),
         QStringLiteral("mixed ř and € and ☃"),
+        // A zero-width no-break space at the start is text, not a second mark.
+        QStringLiteral("\uFEFF\uFEFFstarts with two U+FEFF"),
+        QStringLiteral("\uFEFF"),
     };
     for (const QString& text : cases) {
         const std::optional<QString> back = DecodeNotes(EncodeNotes(text));

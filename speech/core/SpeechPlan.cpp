@@ -124,7 +124,7 @@ SpeechPlan PlanTypedVerb(std::string_view typed, const VerbForms& forms) {
     else if (isAlternativeOf(word, forms.pastParticiple))
         slot = FormSlot::PastParticiple;
     SpeechPlan plan;
-    say(plan, SpokenText(word, slot));
+    say(plan, SpokenText(cutToLength(word), slot)); // a typed text may be of any length
     pause(plan, kPauseBetweenFormsMs);
     plan.insert(plan.end(), formsPlan.begin(), formsPlan.end());
     return plan;

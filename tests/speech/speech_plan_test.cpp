@@ -153,3 +153,13 @@ TEST(Speak, NothingReachesAnEngineThatIsNotAvailable) {
 }
 
 } // namespace
+
+TEST(SpeechPlan, ATypedTextOfAnyLengthIsCutLikeASelection) {
+    // Found by the fuzz run: a long typed text beside a conjugated verb was
+    // spoken whole.
+    const std::string typed(5 * kMaxSpokenTextBytes, 'a');
+    const SpeechPlan plan = PlanTypedVerb(typed, VerbForms{"go", "went", "gone"});
+    ASSERT_FALSE(plan.empty());
+    for (const SpeechStep& step : plan)
+        EXPECT_LE(step.text.size(), kMaxSpokenTextBytes);
+}

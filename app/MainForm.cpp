@@ -8,6 +8,7 @@
 #include "HelpForm.h"
 #include "ImageList.h"
 #include "ImageList1.h"
+#include "IrregularVerbsHeader.h"
 #include "IrregularVerbsTable.h"
 #include "Notebook.h"
 #include "NotesPage.h"
@@ -19,6 +20,7 @@
 #include "SheetFactory.h"
 #include "core/ChapterCatalogue.h"
 #include "core/IndexTable.h"
+#include "core/PageTopic.h"
 #include "core/PopupMenuTable.h"
 #include "core/Topics.h"
 
@@ -31,6 +33,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -95,6 +98,7 @@ TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* p
     buildWindow();
     FormCreate();
     buildKeyboardAccess();
+    buildHistory();
     nameMainWindowParts();
 }
 
@@ -226,11 +230,16 @@ QWidget* TMainForm::buildTopStrip() {
         int icon;
         const char16_t* hint;
         void (TMainForm::*handler)();
+        TEx3DButton* TMainForm::*field; // where the window keeps it; nullptr: nowhere
     };
     const ButtonInfo buttons[] = {
-        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick},
-        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick},
-        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick},
+        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick, nullptr},
+        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick, nullptr},
+        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick, nullptr},
+        {"BackButton", 85, 17, u"Zpět (Alt+šipka vlevo)", &TMainForm::BackButtonClick,
+         &TMainForm::BackButton},
+        {"ForwardButton", 110, 18, u"Vpřed (Alt+šipka vpravo)", &TMainForm::ForwardButtonClick,
+         &TMainForm::ForwardButton},
     };
     for (const ButtonInfo& b : buttons) {
         auto* button = new TEx3DButton(PanelTop);
@@ -244,6 +253,8 @@ QWidget* TMainForm::buildTopStrip() {
         // A screen reader reads the hint, as the eye reads the picture.
         button->setAccessibleName(button->toolTip());
         connect(button, &TEx3DButton::clicked, this, b.handler);
+        if (b.field)
+            this->*b.field = button;
     }
     buildSearch();
     return PanelTop;
@@ -420,8 +431,11 @@ void TMainForm::buildPages() {
 
 void TMainForm::FormCreate() {
     // The irregular verbs table first, then the index.
-    whenPageBuilt(PageCode::kIrregularVerbs,
-                  [this](Sheet* sheet) { FillIrregularVerbsTable(sheet, irregularVerbs()); });
+    whenPageBuilt(PageCode::kIrregularVerbs, [this](Sheet* sheet) {
+        FillIrregularVerbsTable(sheet, irregularVerbs());
+        KeepIrregularHeaderInView(sheet);
+        ShowCutCellsAsTooltips(sheet);
+    });
     FillIndexList();
 }
 
@@ -458,7 +472,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- topics and chapters
 
-void TMainForm::TopicChange(QTreeWidgetItem*) {
+void TMainForm::TopicChange(QTreeWidgetItem* node) {
+    // Moving onto "Konec" only selects it: Enter or a click quits.
+    if (node && Topic->indexOfTopLevelItem(node) + 1 == kTopicExit)
+        return;
     TopicClick();
 }
 
@@ -469,7 +486,7 @@ void TMainForm::TopicClick() {
     CurrentTopic = Topic->indexOfTopLevelItem(node) + 1;
     if (CurrentTopic <= kGrammarTopicCount) {
         showPlace({QString::number(TopicPageCode(CurrentTopic)), std::nullopt});
-        PanelTitle->setText(node->text(0));
+        // The selected topic again refills its list as well.
         FillChapterList();
     } else {
         ShowSpecialTopic();
@@ -494,7 +511,6 @@ void TMainForm::ShowSpecialTopic() {
     switch (CurrentTopic) {
     case kTopicIndex:
         showPlace({QLatin1String(PageCode::kIndex), std::nullopt});
-        PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kIndex)->caption));
         IndexList->setFocus();
         break;
     case kTopicWorkbook:
@@ -506,7 +522,6 @@ void TMainForm::ShowSpecialTopic() {
         }
         break;
     case kTopicAbout:
-        PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kAbout)->caption));
         showPlace({QLatin1String(PageCode::kAbout), std::nullopt});
         break;
     case kTopicExit:
@@ -548,9 +563,37 @@ void TMainForm::ScrollBox52ContextMenu() {
 // ---------------------------------------------------------------- positioning
 
 void TMainForm::showPlace(const Place& place) {
+    if (!FindPage(place.page))
+        return;
+    recordLeaving();
     Pages->setActivePage(place.page);
+    FollowPlace(place.page);
     if (place.position)
         ScrollToPosition(place.page.toInt(), *place.position);
+    recordArrival();
+}
+
+void TMainForm::FollowPlace(const QString& pageCode) {
+    const int topic = TopicOfPage(pageCode);
+    QTreeWidgetItem* node = Topic->topLevelItem(topic - 1);
+    if (!node)
+        return;
+    const bool topicChanged = topic != CurrentTopic;
+    CurrentTopic = topic;
+    if (Topic->currentItem() != node) {
+        // Selecting is not choosing: the topic's page must not be shown.
+        const QSignalBlocker quiet(Topic);
+        Topic->setCurrentItem(node);
+    }
+    const PageRecord* record = FindPage(pageCode);
+    PanelTitle->setText(record && record->caption ? QString::fromUtf16(record->caption)
+                                                  : node->text(0));
+    if (!topicChanged)
+        return;
+    if (topic <= kGrammarTopicCount)
+        FillChapterList();
+    else
+        Chapters->clear();
 }
 
 void TMainForm::ScrollToPosition(int pageCode, int positionCode) {
@@ -589,7 +632,6 @@ void TMainForm::IndexListClick() {
         return;
     const QString page = item->data(kPageRole).toString();
     const int position = item->data(kPositionRole).toString().toInt();
-    TopicClick();
     showPlace({page, position});
 }
 
@@ -606,7 +648,6 @@ void TMainForm::ShowTopicBtnClick() {
 }
 
 void TMainForm::TensesButtonClick() {
-    TopicClick();
     showPlace({QLatin1String(PageCode::kConjugation), 0});
 }
 

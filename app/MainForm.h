@@ -9,6 +9,7 @@
 #include "IrregularVerbsTable.h"
 #include "PageCatalogue.h"
 #include "core/NotesFile.h"
+#include "core/PlaceHistory.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,6 +32,7 @@ class NotesPage;
 class SearchBox;
 class SearchIndex;
 class Sheet;
+class TEx3DButton;
 class TImageList;
 class TPopupMenu;
 class THelpForm;
@@ -59,10 +61,14 @@ public:
     void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
 
     // Makes the place's page the active one and, when the place has a
-    // position, scrolls the page's sheet there. The tree's selection, the
-    // title strip and the chapter list stay as they are. A code that names
-    // no page leaves the notebook where it is.
+    // position, scrolls the page's sheet there. The tree selects the page's
+    // topic, the title strip shows its title and the chapter list lists the
+    // topic's chapters, as a click on the topic leaves them. A code that
+    // names no page leaves the window as it is.
     void showPlace(const Place& place);
+
+    // The places shown, for Back and Forward.
+    const PlaceHistory& history() const { return history_; }
 
     int currentTopic() const { return CurrentTopic; }
     int menuPage() const { return MenuPage; }
@@ -126,6 +132,18 @@ private:
     void showSearchEntry(const SearchEntry& entry);
     void showConjugationOf(const QString& verb);
 
+    // Back and Forward (MainFormHistory.cpp).
+    void buildHistory();
+    VisitedPlace placeNow() const;
+    // Before another place is shown: the current entry keeps the scroll place.
+    void recordLeaving();
+    // After a place was shown by any way but Back and Forward.
+    void recordArrival();
+    void showVisited(const VisitedPlace& place);
+    void updateHistoryButtons();
+    void BackButtonClick();
+    void ForwardButtonClick();
+
     // Handlers, named after the control and the event they serve.
     void FormCreate();
     void FormShow();
@@ -133,6 +151,8 @@ private:
     void TopicClick();
     void TopicChange(QTreeWidgetItem* node);
     void FillChapterList();
+    // The tree, the title strip and the chapter list for a page being shown.
+    void FollowPlace(const QString& pageCode);
     void ShowSpecialTopic();
     void ChaptersClick();
     void SubMenuClick(QAction* item);
@@ -154,6 +174,7 @@ private:
     PageBuilding building_;
     bool buildingStarted_ = false;
     NotesStore notes_;
+    PlaceHistory history_;
 
     TImageList* ImageList1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -164,6 +185,8 @@ private:
     QSplitter* Splitter1 = nullptr;
     QLabel* PanelTitle = nullptr;
     SearchBox* SearchField = nullptr;
+    TEx3DButton* BackButton = nullptr;
+    TEx3DButton* ForwardButton = nullptr;
     Notebook* Pages = nullptr;
     QListWidget* IndexList = nullptr;
     NotesPage* notesPage_ = nullptr;

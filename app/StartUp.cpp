@@ -8,7 +8,9 @@
 
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("brevanta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
+    // No display name: Qt would append it to every window's caption, and the
+    // captions already say what they are (" Brevanta - verze bez slovníku").
+    // The desktop entry gives the desktop its name.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.brevanta.Brevanta"));
     QApplication::setWindowIcon(BrevantaIcon());
     QApplication::setFont(ProgramFont());

@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 #include <algorithm>
 #include <limits>
@@ -65,6 +66,13 @@ ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(she
     tenseButton_->setDropdownSymbol(false);
     tenseButton_->setCaption(fromUtf16(L::kTenseButtonCaption));
     tenseButton_->setCursor(Qt::PointingHandCursor);
+    // Enter in Edit1 conjugates as before; Tab leads on to the button, where
+    // Space presses it, and Alt+C presses it from anywhere on the page.
+    tenseButton_->setTakesFocus(true);
+    tenseButton_->setToolTip(QStringLiteral("Časovat (Alt+C)"));
+    auto* mnemonic = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), tenseButton_);
+    mnemonic->setContext(Qt::WindowShortcut);
+    connect(mnemonic, &QShortcut::activated, tenseButton_, &TEx3DButton::click);
 
     buildBoxes();
     setTabOrder();
@@ -107,7 +115,8 @@ void ConjugationPage::buildBoxes() {
 }
 
 void ConjugationPage::setTabOrder() {
-    QWidget* previous = edits_[1];
+    QWidget::setTabOrder(edits_[1], tenseButton_);
+    QWidget* previous = tenseButton_;
     for (const char* name : L::kTabOrderBoxes) {
         const L::Box* spec = nullptr;
         for (const L::Box& box : L::kBoxes)

@@ -99,6 +99,7 @@ TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* p
     FormCreate();
     buildKeyboardAccess();
     buildHistory();
+    buildCopying();
     nameMainWindowParts();
 }
 
@@ -257,6 +258,7 @@ QWidget* TMainForm::buildTopStrip() {
             this->*b.field = button;
     }
     buildSearch();
+    buildPrinting();
     return PanelTop;
 }
 
@@ -369,6 +371,7 @@ void TMainForm::buildConjugationPage(Sheet* sheet) {
     connect(conjugationPage_->tenseButton(), &TEx3DButton::clicked, this,
             [this] { TenseButtonClick(); });
     NameConjugationPage(conjugationPage_);
+    buildCopyAll(sheet);
     // Built after the window was shown: FormShow could not clear them.
     if (shown_)
         conjugationPage_->ClearResultLabels();
@@ -454,6 +457,7 @@ void TMainForm::FormShow() {
         conjugationPage_->ClearResultLabels();
     Topic->setCurrentItem(Topic->topLevelItem(0));
     TopicClick();
+    applyRememberedState();
 }
 
 bool TMainForm::FormClose() {
@@ -462,6 +466,7 @@ bool TMainForm::FormClose() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (FormClose()) {
+        writeRememberedState();
         if (HelpForm)
             HelpForm->close();
         event->accept();
@@ -638,6 +643,8 @@ void TMainForm::IndexListClick() {
 // ---------------------------------------------------------------- top strip
 
 void TMainForm::HideTopicBtnClick() {
+    if (!PanelTopic->isHidden())
+        contentsWidth_ = Splitter1->sizes().value(0);
     PanelTopic->hide();
     Splitter1->handle(1)->hide();
 }

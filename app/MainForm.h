@@ -10,6 +10,8 @@
 #include "PageCatalogue.h"
 #include "core/NotesFile.h"
 #include "core/PlaceHistory.h"
+#include "Result.h"
+#include "core/RememberedState.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -59,6 +61,18 @@ public:
     void finishBuilding();
 
     void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
+
+    // The settings file: read now, applied when the window is first shown,
+    // written when it closes. Without one the window remembers nothing.
+    void setRememberedStatePath(const QString& path);
+    // Shows the window as it was left (maximised on the first run).
+    void showAsRemembered();
+    // What would be written now.
+    RememberedState stateNow() const;
+
+    // The page shown, whole, into a PDF file: the number of sheets of paper
+    // or the message to show.
+    Result<int, QString> savePageAsPdf(const QString& path);
 
     // Makes the place's page the active one and, when the place has a
     // position, scrolls the page's sheet there. The tree selects the page's
@@ -144,6 +158,21 @@ private:
     void BackButtonClick();
     void ForwardButtonClick();
 
+    // Copying (MainFormCopy.cpp).
+    void buildCopying();
+    void buildCopyAll(Sheet* sheet);
+    void CopyAllClick();
+
+    // Printing (MainFormPrinting.cpp).
+    void buildPrinting();
+    QWidget* printablePage() const;
+    void PrintClick();
+    void SavePdfClick();
+
+    // Remembered state (MainFormSettings.cpp).
+    void applyRememberedState();
+    void writeRememberedState();
+
     // Handlers, named after the control and the event they serve.
     void FormCreate();
     void FormShow();
@@ -175,6 +204,9 @@ private:
     bool buildingStarted_ = false;
     NotesStore notes_;
     PlaceHistory history_;
+    QString statePath_;
+    std::optional<RememberedState> remembered_;
+    int contentsWidth_ = 0; // the contents panel's width while it is hidden
 
     TImageList* ImageList1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;

@@ -18,6 +18,7 @@ void SetUpApplication() {
 
 ProgramWindows::ProgramWindows(QApplication& app) {
     mainForm.setHelpForm(&helpForm);
+    mainForm.setRememberedStatePath(RememberedStatePath());
     CloseWindowOnTerminationSignals(&mainForm);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
                      [this] { mainForm.close(); });

@@ -158,3 +158,26 @@ void ConjugationPage::ClearResultLabels() {
     for (const char* name : {L::kClassLabel, L::kPrefixLabel, L::kStemLabel})
         sheet_->setLabelCaption(QLatin1String(name), QString());
 }
+
+QString ConjugationPage::resultsText() const {
+    QStringList blocks;
+    for (const L::Box& box : L::kBoxes) {
+        QStringList lines;
+        for (int r = 0; r < box.rowCount; ++r) {
+            const QLineEdit* field = edit(box.rows[r].edit);
+            if (!field || field->text().trimmed().isEmpty())
+                continue;
+            lines << fromUtf16(box.rows[r].label).trimmed() + QLatin1Char('\t') +
+                         field->text().trimmed();
+        }
+        if (lines.isEmpty())
+            continue;
+        if (box.caption)
+            lines.prepend(fromUtf16(box.caption).trimmed());
+        blocks << lines.join(QLatin1Char('\n'));
+    }
+    if (blocks.isEmpty())
+        return {};
+    blocks.prepend(edit(1)->text().trimmed());
+    return blocks.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
+}

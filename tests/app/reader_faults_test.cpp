@@ -254,23 +254,20 @@ TEST_F(ReaderFaults, TheVerbTableHeaderStaysInViewAndCutCellsShowTheirText) {
     sheet->setPosition(0, 0);
     EXPECT_EQ(infinitive->y(), top);
 
-    // A meaning wider than its column, and one that fits.
+    // The meanings are written to fit; a longer one (as a translation may
+    // bring) shows whole in its tooltip, one that fits shows none.
+    ASSERT_GE(meanings->Rows().size(), 2);
+    const QString longMeaning = QStringLiteral("velmi dlouhý český význam, který se nevejde");
+    meanings->Rows()[1] = longMeaning;
     const int pitch = meanings->height() / meanings->RowsCount();
-    int cut = -1;
-    int fits = -1;
-    const QFontMetrics metrics(meanings->font());
-    for (int r = 0; r < meanings->Rows().size() && (cut < 0 || fits < 0); ++r) {
-        const int w = metrics.horizontalAdvance(meanings->Rows().at(r).trimmed());
-        (w > meanings->width() - 2 * meanings->TextMargin() ? cut : fits) = r;
-    }
-    if (cut < 0)
-        GTEST_SKIP() << "no meaning is cut by its column";
-    sheet->setPosition(0, cut * pitch);
-    QHelpEvent tip(QEvent::ToolTip, QPoint(10, cut * pitch + pitch / 2),
-                   meanings->mapToGlobal(QPoint(10, cut * pitch + pitch / 2)));
-    QApplication::sendEvent(meanings, &tip);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), meanings->Rows().at(cut).trimmed());
+    auto tipAt = [&](int row) {
+        const QPoint at(10, row * pitch + pitch / 2);
+        QHelpEvent tip(QEvent::ToolTip, at, meanings->mapToGlobal(at));
+        QApplication::sendEvent(meanings, &tip);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(tipAt(0), QString()) << meanings->Rows().at(0).toStdString();
+    EXPECT_EQ(tipAt(1), longMeaning);
     QToolTip::hideText();
 }
 

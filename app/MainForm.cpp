@@ -438,6 +438,7 @@ void TMainForm::FormCreate() {
         FillIrregularVerbsTable(sheet, irregularVerbs());
         KeepIrregularHeaderInView(sheet);
         ShowCutCellsAsTooltips(sheet);
+        buildVerbFilter(sheet);
     });
     FillIndexList();
 }

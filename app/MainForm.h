@@ -21,6 +21,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
@@ -158,6 +159,10 @@ private:
     void BackButtonClick();
     void ForwardButtonClick();
 
+    // The irregular verbs' filter and row clicks (MainFormVerbFilter.cpp).
+    void buildVerbFilter(Sheet* sheet53);
+    void VerbFilterChange(Sheet* sheet53, const QString& text);
+
     // Copying (MainFormCopy.cpp).
     void buildCopying();
     void buildCopyAll(Sheet* sheet);
@@ -217,6 +222,9 @@ private:
     QSplitter* Splitter1 = nullptr;
     QLabel* PanelTitle = nullptr;
     SearchBox* SearchField = nullptr;
+    QLineEdit* VerbFilter = nullptr;
+    QAction* VerbOffer = nullptr;
+    QVector<int> shownVerbRows_; // table row -> row of the whole list, while filtered
     TEx3DButton* BackButton = nullptr;
     TEx3DButton* ForwardButton = nullptr;
     Notebook* Pages = nullptr;

@@ -82,6 +82,16 @@ void KeepIrregularHeaderInView(Sheet* sheet53) {
     });
 }
 
+QVector<QWidget*> IrregularColumns(const Sheet* sheet53) {
+    QVector<QWidget*> columns;
+    if (!sheet53)
+        return columns;
+    for (const char* name : kColumnPanels)
+        if (QWidget* panel = elementWidget(sheet53, name))
+            columns.append(panel);
+    return columns;
+}
+
 void ShowCutCellsAsTooltips(Sheet* sheet53) {
     if (!sheet53)
         return;

@@ -4,6 +4,9 @@
 // pass under it, and a cell cut by its column shows its whole text as a
 // tooltip.
 
+#include <QVector>
+
+class QWidget;
 class Sheet;
 
 // Moves the header strip down with the sheet's vertical scroll position
@@ -13,6 +16,9 @@ void KeepIrregularHeaderInView(Sheet* sheet53);
 // Tooltips for the cells of the five columns whose text is wider than the
 // column; cells that fit show none.
 void ShowCutCellsAsTooltips(Sheet* sheet53);
+
+// The five column panels of the table, left to right (those the sheet has).
+QVector<QWidget*> IrregularColumns(const Sheet* sheet53);
 
 // The header strip's panels (INFINITIV ... ČESKÝ VÝZNAM), by their names on the sheet.
 inline constexpr const char* kIrregularHeaderPanels[] = {

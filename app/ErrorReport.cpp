@@ -3,7 +3,6 @@
 
 #include "ErrorReport.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 #include <utility>
@@ -20,7 +19,7 @@ void ReportError(QWidget* parent, const QString& text) {
         presenter()(parent, text);
         return;
     }
-    QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+    QMessageBox::critical(parent, QStringLiteral("Brevanta"), text);
 }
 
 ErrorPresenter SetErrorPresenter(ErrorPresenter p) {

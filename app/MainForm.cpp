@@ -11,6 +11,7 @@
 #include "HelpForm.h"
 #include "ImageList.h"
 #include "ImageList1.h"
+#include "IrregularVerbsHeader.h"
 #include "IrregularVerbsTable.h"
 #include "Notebook.h"
 #include "NotesPage.h"
@@ -23,6 +24,7 @@
 #include "WorkbookSession.h"
 #include "core/ChapterCatalogue.h"
 #include "core/IndexTable.h"
+#include "core/PageTopic.h"
 #include "core/PopupMenuTable.h"
 #include "core/Topics.h"
 
@@ -35,6 +37,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
@@ -99,6 +102,8 @@ TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* p
     buildWindow();
     FormCreate();
     buildKeyboardAccess();
+    buildHistory();
+    buildCopying();
     nameMainWindowParts();
 }
 
@@ -230,13 +235,19 @@ QWidget* TMainForm::buildTopStrip() {
         int icon;
         const char16_t* hint;
         void (TMainForm::*handler)();
+        TEx3DButton* TMainForm::*field; // where the window keeps it; nullptr: nowhere
     };
     const ButtonInfo buttons[] = {
-        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick},
-        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick},
-        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick},
-        // After the search field (85 + 220), which belongs to the same search for words.
-        {"DictionaryButton", 310, 6, u"Slovník (F2)", &TMainForm::DictionaryButtonClick},
+        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick, nullptr},
+        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick, nullptr},
+        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick, nullptr},
+        {"BackButton", 85, 17, u"Zpět (Alt+šipka vlevo)", &TMainForm::BackButtonClick,
+         &TMainForm::BackButton},
+        {"ForwardButton", 110, 18, u"Vpřed (Alt+šipka vpravo)", &TMainForm::ForwardButtonClick,
+         &TMainForm::ForwardButton},
+        // Right after the search field, which belongs to the same search for words.
+        {"DictionaryButton", SearchBox::kFieldLeft + SearchBox::kFieldWidth + 5, 6,
+         u"Slovník (F2)", &TMainForm::DictionaryButtonClick, nullptr},
     };
     for (const ButtonInfo& b : buttons) {
         auto* button = new TEx3DButton(PanelTop);
@@ -250,8 +261,11 @@ QWidget* TMainForm::buildTopStrip() {
         // A screen reader reads the hint, as the eye reads the picture.
         button->setAccessibleName(button->toolTip());
         connect(button, &TEx3DButton::clicked, this, b.handler);
+        if (b.field)
+            this->*b.field = button;
     }
     buildSearch();
+    buildPrinting();
     return PanelTop;
 }
 
@@ -365,6 +379,7 @@ void TMainForm::buildConjugationPage(Sheet* sheet) {
             [this] { TenseButtonClick(); });
     NameConjugationPage(conjugationPage_);
     addConjugationSpeaker(conjugationPage_);
+    buildCopyAll(sheet);
     // Built after the window was shown: FormShow could not clear them.
     if (shown_)
         conjugationPage_->ClearResultLabels();
@@ -421,9 +436,7 @@ void TMainForm::buildPages() {
     for (const PageRecord& record : kPageCatalogue) {
         if (record.kind != PageKind::Content && record.kind != PageKind::Notes)
             continue;
-        // Page 52's rows open its own menu of the modal verbs.
-        const bool panels = record.code != QLatin1String(PageCode::kModalVerbs);
-        whenPageBuilt(record.code, [this, panels](Sheet* sheet) { offerDictionaryLookup(sheet, panels); });
+        whenPageBuilt(record.code, [this](Sheet* sheet) { offerDictionaryLookup(sheet); });
     }
     whenPageBuilt(PageCode::kConjugation, [this](Sheet* sheet) { buildConjugationPage(sheet); });
     if (Sheet* modal = sheets_.value(QLatin1String(PageCode::kModalVerbs))) {
@@ -440,11 +453,12 @@ void TMainForm::buildPages() {
 
 void TMainForm::FormCreate() {
     // The irregular verbs table first, then the index.
-    whenPageBuilt(PageCode::kIrregularVerbs,
-                  [this](Sheet* sheet) {
-                      FillIrregularVerbsTable(sheet, irregularVerbs());
-                      addIrregularTranscriptions(sheet);
-                  });
+    whenPageBuilt(PageCode::kIrregularVerbs, [this](Sheet* sheet) {
+        FillIrregularVerbsTable(sheet, irregularVerbs());
+        KeepIrregularHeaderInView(sheet);
+        addIrregularTooltips(sheet);
+        buildVerbFilter(sheet);
+    });
     FillIndexList();
 }
 
@@ -463,6 +477,7 @@ void TMainForm::FormShow() {
         conjugationPage_->ClearResultLabels();
     Topic->setCurrentItem(Topic->topLevelItem(0));
     TopicClick();
+    applyRememberedState();
 }
 
 bool TMainForm::FormClose() {
@@ -471,6 +486,7 @@ bool TMainForm::FormClose() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     if (FormClose()) {
+        writeRememberedState();
         if (HelpForm)
             HelpForm->close();
         event->accept();
@@ -481,7 +497,10 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 // ---------------------------------------------------------------- topics and chapters
 
-void TMainForm::TopicChange(QTreeWidgetItem*) {
+void TMainForm::TopicChange(QTreeWidgetItem* node) {
+    // Moving onto "Konec" only selects it: Enter or a click quits.
+    if (node && Topic->indexOfTopLevelItem(node) + 1 == kTopicExit)
+        return;
     TopicClick();
 }
 
@@ -492,7 +511,7 @@ void TMainForm::TopicClick() {
     CurrentTopic = Topic->indexOfTopLevelItem(node) + 1;
     if (CurrentTopic <= kGrammarTopicCount) {
         showPlace({QString::number(TopicPageCode(CurrentTopic)), std::nullopt});
-        PanelTitle->setText(node->text(0));
+        // The selected topic again refills its list as well.
         FillChapterList();
     } else {
         ShowSpecialTopic();
@@ -517,7 +536,6 @@ void TMainForm::ShowSpecialTopic() {
     switch (CurrentTopic) {
     case kTopicIndex:
         showPlace({QLatin1String(PageCode::kIndex), std::nullopt});
-        PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kIndex)->caption));
         IndexList->setFocus();
         break;
     case kTopicWorkbook:
@@ -530,7 +548,6 @@ void TMainForm::ShowSpecialTopic() {
         }
         break;
     case kTopicAbout:
-        PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kAbout)->caption));
         showPlace({QLatin1String(PageCode::kAbout), std::nullopt});
         break;
     case kTopicExit:
@@ -576,9 +593,38 @@ void TMainForm::ScrollBox52ContextMenu() {
 // ---------------------------------------------------------------- positioning
 
 void TMainForm::showPlace(const Place& place) {
+    if (!FindPage(place.page))
+        return;
+    recordLeaving();
     Pages->setActivePage(place.page);
+    FollowPlace(place.page);
     if (place.position)
         ScrollToPosition(place.page.toInt(), *place.position);
+    recordArrival();
+}
+
+void TMainForm::FollowPlace(const QString& pageCode) {
+    const int topic = TopicOfPage(pageCode);
+    QTreeWidgetItem* node = topic > 0 ? Topic->topLevelItem(topic - 1) : nullptr;
+    const bool topicChanged = topic != CurrentTopic;
+    CurrentTopic = topic;
+    if (Topic->currentItem() != node) {
+        // Selecting is not choosing: the topic's page must not be shown.
+        const QSignalBlocker quiet(Topic);
+        Topic->setCurrentItem(node);
+    }
+    const PageRecord* record = FindPage(pageCode);
+    PanelTitle->setText(record && record->caption ? QString::fromUtf16(record->caption)
+                        : node                    ? node->text(0)
+                                                  : QString());
+    if (!topicChanged)
+        return;
+    if (topic >= 1 && topic <= kGrammarTopicCount)
+        FillChapterList();
+    else if (topic == kTopicWorkbook)
+        fillWorkbookChapters();
+    else
+        Chapters->clear();
 }
 
 void TMainForm::ScrollToPosition(int pageCode, int positionCode) {
@@ -617,13 +663,14 @@ void TMainForm::IndexListClick() {
         return;
     const QString page = item->data(kPageRole).toString();
     const int position = item->data(kPositionRole).toString().toInt();
-    TopicClick();
     showPlace({page, position});
 }
 
 // ---------------------------------------------------------------- top strip
 
 void TMainForm::HideTopicBtnClick() {
+    if (!PanelTopic->isHidden())
+        contentsWidth_ = Splitter1->sizes().value(0);
     PanelTopic->hide();
     Splitter1->handle(1)->hide();
 }
@@ -634,7 +681,6 @@ void TMainForm::ShowTopicBtnClick() {
 }
 
 void TMainForm::TensesButtonClick() {
-    TopicClick();
     showPlace({QLatin1String(PageCode::kConjugation), 0});
 }
 

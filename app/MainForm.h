@@ -12,6 +12,9 @@
 #include "IrregularVerbsTable.h"
 #include "PageCatalogue.h"
 #include "core/NotesFile.h"
+#include "core/PlaceHistory.h"
+#include "Result.h"
+#include "core/RememberedState.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -21,6 +24,7 @@
 
 class QAction;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QSplitter;
@@ -40,6 +44,7 @@ class NotesPage;
 class SearchBox;
 class SearchIndex;
 class Sheet;
+class TEx3DButton;
 class TImageList;
 class TPopupMenu;
 class THelpForm;
@@ -72,11 +77,27 @@ public:
 
     void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
 
+    // The settings file: read now, applied when the window is first shown,
+    // written when it closes. Without one the window remembers nothing.
+    void setRememberedStatePath(const QString& path);
+    // Shows the window as it was left (maximised on the first run).
+    void showAsRemembered();
+    // What would be written now.
+    RememberedState stateNow() const;
+
+    // The page shown, whole, into a PDF file: the number of sheets of paper
+    // or the message to show.
+    Result<int, QString> savePageAsPdf(const QString& path);
+
     // Makes the place's page the active one and, when the place has a
-    // position, scrolls the page's sheet there. The tree's selection, the
-    // title strip and the chapter list stay as they are. A code that names
-    // no page leaves the notebook where it is.
+    // position, scrolls the page's sheet there. The tree selects the page's
+    // topic, the title strip shows its title and the chapter list lists the
+    // topic's chapters, as a click on the topic leaves them. A code that
+    // names no page leaves the window as it is.
     void showPlace(const Place& place);
+
+    // The places shown, for Back and Forward.
+    const PlaceHistory& history() const { return history_; }
 
     int currentTopic() const { return CurrentTopic; }
     int menuPage() const { return MenuPage; }
@@ -149,14 +170,20 @@ private:
     // The dictionary (MainFormDictionary.cpp).
     void addDictionaryPage(const PageRecord& record);
     void DictionaryButtonClick();
-    // Offers the words of the sheet's memos (and of its table panels when
-    // panels) to the dictionary in their context menus.
-    void offerDictionaryLookup(Sheet* sheet, bool panels);
+    // Offers the words of the sheet's memos to the dictionary in their
+    // context menus (table panels get theirs with the copying, MainFormCopy).
+    void offerDictionaryLookup(Sheet* sheet);
+    // The dictionary look-up of the word under the mouse and what speech adds.
+    void addWordActions(QMenu& menu, QWidget* target, QPoint pos);
 
     // Pronunciation (MainFormSpeech.cpp).
     SpeechEngine& speechEngine();
     void addConjugationSpeaker(ConjugationPage* page);
-    void addIrregularTranscriptions(Sheet* sheet);
+    // The tooltips of the irregular verbs table: a cut cell's whole text and
+    // the transcription of the row's verb.
+    void addIrregularTooltips(Sheet* sheet);
+    // The whole list's row shown as row `row` of the table (which may be filtered).
+    QStringList shownIrregularRow(int row);
     // Adds reading aloud to a memo's menu, the pronunciation of the row to
     // a row of the irregular verbs table.
     void extendPageMenu(QMenu& menu, QWidget* target, QPoint pos);
@@ -164,7 +191,39 @@ private:
     // The workbook (MainFormWorkbook.cpp).
     void addWorkbookPage(const PageRecord& record);
     void showWorkbook();
+    void fillWorkbookChapters();
     void WorkbookChapterClick(int row);
+
+    // Back and Forward (MainFormHistory.cpp).
+    void buildHistory();
+    VisitedPlace placeNow() const;
+    // Before another place is shown: the current entry keeps the scroll place.
+    void recordLeaving();
+    // After a place was shown by any way but Back and Forward.
+    void recordArrival();
+    void showVisited(const VisitedPlace& place);
+    void updateHistoryButtons();
+    void BackButtonClick();
+    void ForwardButtonClick();
+
+    // The irregular verbs' filter and row clicks (MainFormVerbFilter.cpp).
+    void buildVerbFilter(Sheet* sheet53);
+    void VerbFilterChange(Sheet* sheet53, const QString& text);
+
+    // Copying (MainFormCopy.cpp).
+    void buildCopying();
+    void buildCopyAll(Sheet* sheet);
+    void CopyAllClick();
+
+    // Printing (MainFormPrinting.cpp).
+    void buildPrinting();
+    QWidget* printablePage() const;
+    void PrintClick();
+    void SavePdfClick();
+
+    // Remembered state (MainFormSettings.cpp).
+    void applyRememberedState();
+    void writeRememberedState();
 
     // Handlers, named after the control and the event they serve.
     void FormCreate();
@@ -173,6 +232,8 @@ private:
     void TopicClick();
     void TopicChange(QTreeWidgetItem* node);
     void FillChapterList();
+    // The tree, the title strip and the chapter list for a page being shown.
+    void FollowPlace(const QString& pageCode);
     void ShowSpecialTopic();
     void ChaptersClick();
     void SubMenuClick(QAction* item);
@@ -194,6 +255,10 @@ private:
     PageBuilding building_;
     bool buildingStarted_ = false;
     NotesStore notes_;
+    PlaceHistory history_;
+    QString statePath_;
+    std::optional<RememberedState> remembered_;
+    int contentsWidth_ = 0; // the contents panel's width while it is hidden
 
     TImageList* ImageList1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -204,6 +269,11 @@ private:
     QSplitter* Splitter1 = nullptr;
     QLabel* PanelTitle = nullptr;
     SearchBox* SearchField = nullptr;
+    QLineEdit* VerbFilter = nullptr;
+    QAction* VerbOffer = nullptr;
+    QVector<int> shownVerbRows_; // table row -> row of the whole list, while filtered
+    TEx3DButton* BackButton = nullptr;
+    TEx3DButton* ForwardButton = nullptr;
     Notebook* Pages = nullptr;
     QListWidget* IndexList = nullptr;
     NotesPage* notesPage_ = nullptr;

@@ -72,7 +72,6 @@ DictionaryPage* TMainForm::dictionaryPage() {
 
 void TMainForm::DictionaryButtonClick() {
     showPlace({QLatin1String(PageCode::kDictionary), std::nullopt});
-    PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kDictionary)->caption));
     if (DictionaryPage* page = dictionaryPage())
         page->searchField()->setFocus(Qt::ShortcutFocusReason);
 }
@@ -102,60 +101,53 @@ void TMainForm::showIrregularRowOf(const QString& verb) {
 
 namespace {
 
-// Offers the word under the mouse to the dictionary, after what the widget's
-// own menu holds and what the window adds (reading aloud, pronunciation).
+// A memo's own menu (copy, select all) and after it the window's entries
+// for the word under the mouse.
 using MenuExtension = std::function<void(QMenu& menu, QWidget* target, QPoint pos)>;
 
-class DictionaryLookupMenu : public QObject {
+class MemoWordMenu : public QObject {
 public:
-    DictionaryLookupMenu(QWidget* target, std::function<void(const QString&)> lookUp, MenuExtension extend)
-        : QObject(target), lookUp_(std::move(lookUp)), extend_(std::move(extend)) {
-        target->installEventFilter(this);
+    MemoWordMenu(QPlainTextEdit* memo, MenuExtension extend)
+        : QObject(memo), memo_(memo), extend_(std::move(extend)) {
+        memo->viewport()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::ContextMenu)
             return false;
-        auto* widget = static_cast<QWidget*>(watched);
         const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
-        QString word;
-        std::unique_ptr<QMenu> menu;
-        if (auto* memo = qobject_cast<QPlainTextEdit*>(widget->parentWidget())) {
-            // The event comes to the memo's viewport.
-            word = WordAt(memo->cursorForPosition(menuEvent->pos()));
-            menu.reset(memo->createStandardContextMenu(menuEvent->pos()));
-        } else if (auto* panel = qobject_cast<TTablePanel*>(widget)) {
-            word = WordInPanel(*panel, menuEvent->pos());
-            menu = std::make_unique<QMenu>();
-        }
-        if (!menu || word.isEmpty())
-            return false;
-        if (!menu->isEmpty())
-            menu->addSeparator();
-        QAction* lookUp = menu->addAction(QStringLiteral("Vyhledat ve slovníku: %1").arg(word));
-        connect(lookUp, &QAction::triggered, this, [this, word] { lookUp_(word); });
-        extend_(*menu, widget, menuEvent->pos());
+        std::unique_ptr<QMenu> menu(memo_->createStandardContextMenu(menuEvent->pos()));
+        extend_(*menu, static_cast<QWidget*>(watched), menuEvent->pos());
         menu->exec(menuEvent->globalPos());
         return true;
     }
 
 private:
-    std::function<void(const QString&)> lookUp_;
+    QPlainTextEdit* memo_;
     MenuExtension extend_;
 };
 
 } // namespace
 
-void TMainForm::offerDictionaryLookup(Sheet* sheet, bool panels) {
-    const auto lookUp = [this](const QString& word) { lookUpInDictionary(word); };
-    const auto extend = [this](QMenu& menu, QWidget* target, QPoint pos) {
-        extendPageMenu(menu, target, pos);
-    };
+void TMainForm::offerDictionaryLookup(Sheet* sheet) {
     for (QPlainTextEdit* memo : sheet->findChildren<QPlainTextEdit*>())
-        new DictionaryLookupMenu(memo->viewport(), lookUp, extend);
-    if (!panels)
-        return;
-    for (TTablePanel* panel : sheet->findChildren<TTablePanel*>())
-        new DictionaryLookupMenu(panel, lookUp, extend);
+        new MemoWordMenu(memo, [this](QMenu& menu, QWidget* target, QPoint pos) {
+            addWordActions(menu, target, pos);
+        });
+}
+
+void TMainForm::addWordActions(QMenu& menu, QWidget* target, QPoint pos) {
+    QString word;
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(target->parentWidget()))
+        word = WordAt(memo->cursorForPosition(pos)); // the event came to the memo's viewport
+    else if (auto* panel = qobject_cast<TTablePanel*>(target))
+        word = WordInPanel(*panel, pos);
+    if (!word.isEmpty()) {
+        if (!menu.isEmpty())
+            menu.addSeparator();
+        QAction* lookUp = menu.addAction(QStringLiteral("Vyhledat ve slovníku: %1").arg(word));
+        connect(lookUp, &QAction::triggered, this, [this, word] { lookUpInDictionary(word); });
+    }
+    extendPageMenu(menu, target, pos);
 }

@@ -8,6 +8,7 @@
 
 #include "AccessibleNames.h"
 #include "ConjugationPage.h"
+#include "FocusRing.h"
 #include "FoundMark.h"
 #include "KeyboardAccess.h"
 #include "Notebook.h"
@@ -119,6 +120,11 @@ void TMainForm::buildKeyboardAccess() {
     new ActivateOnEnter(IndexList, [this] { IndexListClick(); });
     new ActivateTreeOnEnter(Topic, [this] { TopicClick(); });
     PopupAnchor::install();
+    // Where the focus is, when the style shows it nowhere.
+    for (QWidget* w : std::initializer_list<QWidget*>{Topic, Chapters, IndexList})
+        new FocusRing(w);
+    for (Sheet* s : std::as_const(sheetOrder_))
+        new FocusRing(s);
 }
 
 // ---------------------------------------------------------------- accessible names

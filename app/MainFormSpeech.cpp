@@ -8,6 +8,7 @@
 
 #include "ConjugationPage.h"
 #include "DeferredSpeechEngine.h"
+#include "IrregularVerbsHeader.h"
 #include "SpeakActions.h"
 #include "SpeakerButton.h"
 #include "TablePanel.h"
@@ -49,46 +50,12 @@ void TMainForm::addConjugationSpeaker(ConjugationPage* page) {
     });
 }
 
-namespace {
+QStringList TMainForm::shownIrregularRow(int row) {
+    return irregularRows().value(shownVerbRows_.value(row, row));
+}
 
-// The transcription of the irregular verb in the row under the mouse.
-class RowTranscriptionTip : public QObject {
-public:
-    RowTranscriptionTip(TTablePanel* panel, std::function<QString(int row)> infinitiveOf)
-        : QObject(panel), infinitiveOf_(std::move(infinitiveOf)) {
-        panel->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::ToolTip)
-            return false;
-        auto* panel = static_cast<TTablePanel*>(watched);
-        const auto* help = static_cast<QHelpEvent*>(event);
-        const int n = panel->RowsCount();
-        const int rowHeight = n > 0 ? panel->height() / n : 0;
-        const int row = rowHeight > 0 ? help->pos().y() / rowHeight : -1;
-        const QString tip = row >= 0 ? VerbToolTip(infinitiveOf_(row)) : QString();
-        if (tip.isEmpty())
-            QToolTip::hideText();
-        else
-            QToolTip::showText(help->globalPos(), tip, panel);
-        return true;
-    }
-
-private:
-    std::function<QString(int row)> infinitiveOf_;
-};
-
-} // namespace
-
-void TMainForm::addIrregularTranscriptions(Sheet* sheet) {
-    const auto infinitiveOf = [this](int row) { return irregularRows().value(row).value(0); };
-    // The verbs table's columns: one row per verb.
-    const int verbs = int(irregularRows().size());
-    for (TTablePanel* panel : sheet->findChildren<TTablePanel*>())
-        if (verbs > 0 && panel->RowsCount() == verbs)
-            new RowTranscriptionTip(panel, infinitiveOf);
+void TMainForm::addIrregularTooltips(Sheet* sheet) {
+    ShowCutCellsAsTooltips(sheet, [this](int row) { return VerbToolTip(shownIrregularRow(row).value(0)); });
 }
 
 void TMainForm::extendPageMenu(QMenu& menu, QWidget* target, QPoint pos) {
@@ -96,11 +63,10 @@ void TMainForm::extendPageMenu(QMenu& menu, QWidget* target, QPoint pos) {
         AddReadAloudAction(menu, *memo, speechEngine());
         return;
     }
-    auto* panel = qobject_cast<TTablePanel*>(target);
-    const int verbs = int(irregularRows().size());
-    if (!panel || verbs == 0 || panel->RowsCount() != verbs || panel->height() / verbs <= 0)
+    const int shown = IrregularRowAt(target, pos);
+    if (shown < 0)
         return;
-    const QStringList row = irregularRows().value(pos.y() / (panel->height() / verbs));
+    const QStringList row = shownIrregularRow(shown);
     if (row.isEmpty())
         return;
     const VerbForms forms{row.value(0).toStdString(), row.value(1).toStdString(), row.value(2).toStdString()};

@@ -73,14 +73,20 @@ WorkbookPage* TMainForm::workbookPage() {
 
 void TMainForm::showWorkbook() {
     showPlace({QLatin1String(PageCode::kWorkbook), std::nullopt});
-    PanelTitle->setText(QString::fromUtf16(FindPage(PageCode::kWorkbook)->caption));
+    // A click on the topic itself cleared the chapters before.
+    if (Chapters->count() == 0)
+        fillWorkbookChapters();
+    if (WorkbookPage* page = workbookPage())
+        page->showOverview();
+}
+
+void TMainForm::fillWorkbookChapters() {
+    Chapters->clear();
     const QString titles[] = {ExerciseTitle(Exercise::IrregularForms), ExerciseTitle(Exercise::FromCzech),
                               ExerciseTitle(Exercise::Tenses), QStringLiteral("Opakovat chyby"),
                               QStringLiteral("Přehled")};
     for (const QString& title : titles)
         Chapters->addItem(new QListWidgetItem(ImageList1->icon(9), title));
-    if (WorkbookPage* page = workbookPage())
-        page->showOverview();
 }
 
 void TMainForm::WorkbookChapterClick(int row) {

@@ -11,7 +11,9 @@
 
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("brevanta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
+    // No display name: Qt would append it to every window's caption, and the
+    // captions already say what they are (" Brevanta - verze bez slovníku").
+    // The desktop entry gives the desktop its name.
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.brevanta.Brevanta"));
     QApplication::setWindowIcon(BrevantaIcon());
     QApplication::setFont(ProgramFont());
@@ -19,6 +21,7 @@ void SetUpApplication() {
 
 ProgramWindows::ProgramWindows(QApplication& app) {
     mainForm.setHelpForm(&helpForm);
+    mainForm.setRememberedStatePath(RememberedStatePath());
     CloseWindowOnTerminationSignals(&mainForm);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &mainForm,
                      [this] { mainForm.close(); });

@@ -26,6 +26,6 @@ int main(int argc, char** argv) {
     }
 
     ProgramWindows windows(app);
-    windows.mainForm.showMaximized();
+    windows.mainForm.showAsRemembered();
     return app.exec();
 }

@@ -15,6 +15,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 #include <algorithm>
 #include <limits>
@@ -70,6 +71,13 @@ ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(she
     tenseButton_->setDropdownSymbol(false);
     tenseButton_->setCaption(fromUtf16(L::kTenseButtonCaption));
     tenseButton_->setCursor(Qt::PointingHandCursor);
+    // Enter in Edit1 conjugates as before; Tab leads on to the button, where
+    // Space presses it, and Alt+C presses it from anywhere on the page.
+    tenseButton_->setTakesFocus(true);
+    tenseButton_->setToolTip(QStringLiteral("Časovat (Alt+C)"));
+    auto* mnemonic = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), tenseButton_);
+    mnemonic->setContext(Qt::WindowShortcut);
+    connect(mnemonic, &QShortcut::activated, tenseButton_, &TEx3DButton::click);
 
     note_ = new QLabel(content);
     note_->setObjectName(QStringLiteral("VerbNote"));
@@ -120,7 +128,8 @@ void ConjugationPage::buildBoxes() {
 }
 
 void ConjugationPage::setTabOrder() {
-    QWidget* previous = edits_[1];
+    QWidget::setTabOrder(edits_[1], tenseButton_);
+    QWidget* previous = tenseButton_;
     for (const char* name : L::kTabOrderBoxes) {
         const L::Box* spec = nullptr;
         for (const L::Box& box : L::kBoxes)
@@ -181,4 +190,27 @@ void ConjugationPage::showConjugationOf(const QString& typed) {
 void ConjugationPage::ClearResultLabels() {
     for (const char* name : {L::kClassLabel, L::kPrefixLabel, L::kStemLabel})
         sheet_->setLabelCaption(QLatin1String(name), QString());
+}
+
+QString ConjugationPage::resultsText() const {
+    QStringList blocks;
+    for (const L::Box& box : L::kBoxes) {
+        QStringList lines;
+        for (int r = 0; r < box.rowCount; ++r) {
+            const QLineEdit* field = edit(box.rows[r].edit);
+            if (!field || field->text().trimmed().isEmpty())
+                continue;
+            lines << fromUtf16(box.rows[r].label).trimmed() + QLatin1Char('\t') +
+                         field->text().trimmed();
+        }
+        if (lines.isEmpty())
+            continue;
+        if (box.caption)
+            lines.prepend(fromUtf16(box.caption).trimmed());
+        blocks << lines.join(QLatin1Char('\n'));
+    }
+    if (blocks.isEmpty())
+        return {};
+    blocks.prepend(edit(1)->text().trimmed());
+    return blocks.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }

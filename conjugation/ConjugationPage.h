@@ -40,6 +40,12 @@ public:
     // says why. The owner connects the button's clicked() to this.
     void TenseButtonClick();
 
+    // The results as one block of text for the clipboard: the verb, then
+    // each box's caption and its rows, "label<Tab>form", boxes apart by a
+    // blank line. Rows without a form are left out; empty before any
+    // conjugation.
+    QString resultsText() const;
+
     // Empties the three result labels (the window does it when first shown).
     void ClearResultLabels();
 

@@ -58,7 +58,8 @@ int FillIrregularVerbsTable(Sheet* sheet53, const IrregularVerbList& list) {
     for (int c = 0; c < kIrregularColumns; ++c) {
         if (!panels[c])
             continue;
-        panels[c]->Rows().append(list.columns[c]);
+        // The list replaces what stands (a filtered list refills the table).
+        panels[c]->Rows() = list.columns[c];
         panels[c]->update();
     }
     sheet53->updateExtent();

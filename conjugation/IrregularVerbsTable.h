@@ -39,5 +39,5 @@ bool TolvexBound();
 // -1 when nothing was filled.
 int FillIrregularVerbsTable(Sheet* sheet53);
 // The same with a list read before (the window reads it once for the table
-// and the search).
+// and the search), or a part of it: the columns show exactly this list.
 int FillIrregularVerbsTable(Sheet* sheet53, const IrregularVerbList& list);

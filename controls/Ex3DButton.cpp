@@ -9,6 +9,7 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -252,6 +253,60 @@ void TEx3DButton::paintEvent(QPaintEvent*) {
         else
             p.drawPixmap(FPressed ? pos + QPoint(1, 1) : pos, picture);
     }
+
+    if (hasFocus()) {
+        // Inside the raised edge, so that hovering does not hide it.
+        p.setPen(QPen(fontColor, 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+}
+
+void TEx3DButton::setTakesFocus(bool value) {
+    setFocusPolicy(value ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void TEx3DButton::click() {
+    if (isEnabled())
+        Q_EMIT clicked();
+}
+
+void TEx3DButton::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat() && isEnabled()) {
+        FSpaceDown = true;
+        FPressed = true;
+        repaint();
+    }
+}
+
+void TEx3DButton::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat() || !FSpaceDown) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    FSpaceDown = false;
+    FPressed = false;
+    repaint();
+    click();
+}
+
+void TEx3DButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TEx3DButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    // Space let go elsewhere does not click.
+    if (FSpaceDown) {
+        FSpaceDown = false;
+        FPressed = false;
+    }
+    update();
 }
 
 void TEx3DButton::enterEvent(QEnterEvent* event) {

@@ -79,6 +79,15 @@ public:
     // Top-left corner of the picture at rest.
     QPoint PicturePos() const;
 
+    // Whether Tab stops on the button (off by default, as the image buttons
+    // of a strip stay out of the tab chain). With the focus, a dotted frame
+    // shows inside the button and Space presses it.
+    bool TakesFocus() const { return focusPolicy() != Qt::NoFocus; }
+    void setTakesFocus(bool value);
+
+    // Acts as a click with the mouse: the caller's mnemonic or shortcut.
+    void click();
+
     // Opens the dropdown menu under the button; false when designing, when
     // there is no menu or when the menu does not pop up automatically.
     bool DropDown();
@@ -94,6 +103,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void leftDown();
@@ -118,4 +131,6 @@ private:
     bool FCaptured = false;
     // A release inside now fires clicked() (not after a double click).
     bool FClickArmed = false;
+    // Space went down while the button had the focus.
+    bool FSpaceDown = false;
 };

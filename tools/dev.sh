@@ -30,6 +30,8 @@ packages=(
     # espeak-ng for the check of the phrases sent
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
+    # pdftotext, for the test that reads a printed page back
+    poppler-utils
     # the Debian package and its checks
     build-essential debhelper lintian devscripts blhc
 )

@@ -3,7 +3,9 @@
 
 #include "SearchBox.h"
 
+#include "ResultLine.h"
 #include "SearchIndex.h"
+#include "TextFold.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,8 +51,8 @@ SearchBox::SearchBox(QWidget* parent, QWidget* host) : QLineEdit(parent), host_(
     list_->setUniformItemSizes(true);
     list_->setFrameShape(QFrame::Box);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The page's title at the left and the match at the right stay in sight.
-    list_->setTextElideMode(Qt::ElideMiddle);
+    // Lines come cut around the match; what still does not fit is cut at the end.
+    list_->setTextElideMode(Qt::ElideRight);
     list_->hide();
     list_->installEventFilter(this);
 
@@ -83,12 +85,10 @@ void SearchBox::refresh() {
         }
     }
     const SearchIndex& index = indexSource_();
-    for (const SearchHit& hit : index.search(query)) {
+    const QStringList words = FoldForSearch(query).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const SearchHit& hit : WithoutDuplicateLines(index, index.search(query))) {
         const SearchEntry& entry = index.entry(hit.entry);
-        const QString shown =
-            entry.context.isEmpty() ? entry.text : entry.context + QLatin1Char(' ') + entry.text;
-        auto* item =
-            new QListWidgetItem(QStringLiteral("%1  —  %2").arg(entry.pageTitle, shown), list_);
+        auto* item = new QListWidgetItem(ResultLineText(entry, words), list_);
         item->setData(kEntryRole, hit.entry);
         item->setData(Qt::AccessibleDescriptionRole,
                       QStringLiteral("%1, stránka %2").arg(kindName(entry.kind), entry.pageTitle));

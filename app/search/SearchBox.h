@@ -17,9 +17,9 @@ class SearchIndex;
 class SearchBox : public QLineEdit {
     Q_OBJECT
 public:
-    // Left edge and size of the field on the top strip: right of
-    // TensesButton (Left 55, 24 px wide) with a small gap.
-    static constexpr int kFieldLeft = 85;
+    // Left edge and size of the field on the top strip: right of the
+    // history buttons (ForwardButton at Left 110, 24 px wide) with a gap.
+    static constexpr int kFieldLeft = 140;
     static constexpr int kFieldWidth = 220;
     static constexpr int kFieldHeight = 22;
     static constexpr int kListWidth = 440;

@@ -51,6 +51,7 @@ void SearchIndex::add(SearchEntry entry) {
 
 void SearchIndex::addPage(const PageModel& page, const QString& title) {
     titles_.append({page.code, title});
+    const qsizetype firstOfPage = entries_.size();
     for (int i = 0; i < page.elements.size(); ++i) {
         const PageElement& element = page.elements.at(i);
         SearchEntry base;
@@ -100,6 +101,28 @@ void SearchIndex::addPage(const PageModel& page, const QString& title) {
         case ElementKind::Picture:
             break;
         }
+    }
+    setHeadings(page, firstOfPage);
+}
+
+void SearchIndex::setHeadings(const PageModel& page, qsizetype firstOfPage) {
+    struct Heading {
+        int top;
+        QString text;
+    };
+    QVector<Heading> headings;
+    for (const PageElement& element : page.elements)
+        if (element.kind == ElementKind::Label && element.look == QLatin1String("heading") &&
+            !element.texts.isEmpty())
+            headings.append({element.top, element.texts.first().trimmed()});
+    for (qsizetype i = firstOfPage; i < entries_.size(); ++i) {
+        SearchEntry& entry = entries_[i];
+        const Heading* nearest = nullptr;
+        for (const Heading& h : std::as_const(headings))
+            if (h.top <= entry.rect.top() && (!nearest || h.top > nearest->top))
+                nearest = &h;
+        if (nearest)
+            entry.heading = nearest->text;
     }
 }
 
@@ -154,6 +177,34 @@ QString SearchIndex::pageTitle(const QString& pageCode) const {
     return {};
 }
 
+namespace {
+
+// How the query's words stand in a folded text, the worst word deciding:
+// 0 whole word, 1 start of a word, 2 inside a word, 3 not there. A word
+// shorter than kMinInsideWordLength inside another ("went" in "twenty",
+// "is" in "this") is chance, not a hit.
+int WorstQuality(const QString& text, const QStringList& words) {
+    int worst = 0;
+    for (const QString& word : words) {
+        const int worstAllowed = word.size() < SearchIndex::kMinInsideWordLength ? 1 : 2;
+        int best = 3;
+        for (qsizetype pos = text.indexOf(word); pos >= 0 && best > 0;
+             pos = text.indexOf(word, pos + 1)) {
+            const int quality = IsWholeWordAt(text, pos, word.size()) ? 0
+                                : StartsWordAt(text, pos)             ? 1
+                                                                      : 2;
+            if (quality <= worstAllowed)
+                best = std::min(best, quality);
+        }
+        if (best == 3)
+            return 3;
+        worst = std::max(worst, best);
+    }
+    return worst;
+}
+
+} // namespace
+
 QVector<SearchHit> SearchIndex::search(const QString& query, int limit) const {
     QVector<SearchHit> hits;
     const QString trimmed = query.simplified();
@@ -163,31 +214,24 @@ QVector<SearchHit> SearchIndex::search(const QString& query, int limit) const {
     if (words.isEmpty())
         return hits;
 
+    // Each hit's worst word: 0 whole word, 1 start of a word, 2 inside a word.
+    QVector<int> worsts;
     for (int i = 0; i < entries_.size(); ++i) {
-        const QString& text = entries_.at(i).folded;
-        // The worst word decides: 0 whole word, 1 start of a word, 2 inside a word.
-        int worst = 0;
-        bool all = true;
-        for (const QString& word : words) {
-            int best = 3;
-            for (qsizetype pos = text.indexOf(word); pos >= 0 && best > 0;
-                 pos = text.indexOf(word, pos + 1)) {
-                const int quality = IsWholeWordAt(text, pos, word.size()) ? 0
-                                    : StartsWordAt(text, pos)             ? 1
-                                                                          : 2;
-                best = std::min(best, quality);
-            }
-            if (best == 3) {
-                all = false;
-                break;
-            }
-            worst = std::max(worst, best);
-        }
-        if (!all)
+        const int worst = WorstQuality(entries_.at(i).folded, words);
+        if (worst > 2)
             continue;
         const SearchKind kind = entries_.at(i).kind;
         const bool headingLike = kind == SearchKind::Heading || kind == SearchKind::IndexCaption;
         hits.append({i, (headingLike ? 0 : 3) + worst});
+        worsts.append(worst);
+    }
+    // Parts of words only when no entry holds the words as words.
+    if (std::any_of(worsts.cbegin(), worsts.cend(), [](int w) { return w < 2; })) {
+        QVector<SearchHit> better;
+        for (int h = 0; h < hits.size(); ++h)
+            if (worsts.at(h) < 2)
+                better.append(hits.at(h));
+        hits = better;
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const SearchHit& a, const SearchHit& b) { return a.rank < b.rank; });

@@ -32,6 +32,9 @@ struct SearchEntry {
     // What stands before a short memo line in its sentence (the line above),
     // shown with it so that equal lines can be told apart; not searched.
     QString context;
+    // The nearest heading above the entry on its page (the modal verb a
+    // "PŘÍTOMNÝ ČAS PROSTÝ" bar belongs to); empty when none stands above.
+    QString heading;
     QString folded; // lower case, without diacritics
 };
 
@@ -44,6 +47,8 @@ class SearchIndex {
 public:
     static constexpr int kMaxResults = 50;
     static constexpr int kMinQueryLength = 2;
+    // Shorter words are found only as words or at the start of words.
+    static constexpr int kMinInsideWordLength = 4;
 
     // Headings, table rows (one entry per row of a table panel), memo lines,
     // other labels and link panels of a page, in list order.
@@ -58,7 +63,8 @@ public:
     // Entries that hold every word of the query (case and diacritics ignored),
     // best first: headings and index captions before other text, then whole
     // words before word starts before parts of words, then the order of
-    // building. An entry with the same text at nearly the same place as a
+    // building. Parts of words count only for words of kMinInsideWordLength
+    // letters or more, and only when no entry holds the query as words. An entry with the same text at nearly the same place as a
     // better one (a link panel over its memo line) is left out. Queries
     // shorter than kMinQueryLength (after trimming) find nothing. At most
     // limit hits.
@@ -71,6 +77,8 @@ public:
 
 private:
     void add(SearchEntry entry);
+    // Gives the page's entries from firstOfPage on the heading above them.
+    void setHeadings(const PageModel& page, qsizetype firstOfPage);
 
     QVector<SearchEntry> entries_;
     QVector<QPair<QString, QString>> titles_; // page code, title

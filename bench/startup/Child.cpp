@@ -111,7 +111,6 @@ void CopySmaps() {
 // The bare windows take the program's names and font, not its icon.
 void SetUpBareApplication() {
     QApplication::setApplicationName(QStringLiteral("brevanta"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Brevanta"));
     QApplication::setFont(ProgramFont());
 }
 

@@ -65,11 +65,12 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(found.first()).center());
     }
-    void clickTensesButton() {
-        QWidget* button = form->findChild<QWidget*>(QStringLiteral("TensesButton"));
-        ASSERT_TRUE(button);
+    void clickButton(const char* name) {
+        QWidget* button = form->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_TRUE(button) << name;
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
     }
+    void clickTensesButton() { clickButton("TensesButton"); }
     void clickChapter(const QString& caption) { clickListItem(form->chapterList(), caption); }
     void clickIndex(const QString& caption) { clickListItem(form->indexList(), caption); }
 

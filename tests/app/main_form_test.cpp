@@ -214,19 +214,21 @@ TEST_F(MainForm, IndexListsEveryEntryAndJumps) {
         const char* page;
         const char* sheet;
         int h, v;
+        int topic; // the tree, the title strip and the chapters follow the page
+        int chapters;
     };
     const Case cases[] = {
-        {u"Podstatná jména - Pád", "10", "ScrollBox1", 350, 0},
-        {u"Zájmena - Vztažná", "30", "ScrollBox3", 0, 200},
-        {u"Spojky - Souřadicí", "80", "ScrollBox8", 250, 0},
-        {u"Měsíce", "100", "ScrollBox10", 0, 150},
-        {u"Slovesa - Předminulý čas", "55", "ScrollBox55", 400, 1110},
-        {u"Have", "51", "ScrollBox51", 0, 380},
-        {u"Slovesa - Způsobová - přehled", "52", "ScrollBox52", 0, 3150},
-        {u"Slovesa - Průběhový čas - tvar", "54", "ScrollBox54", 0, 700},
-        {u"Slovesa - Přítomné příčestí", "54", "ScrollBox54", 0, 700},
-        {u"Slovesa - Minulé příčestí", "54", "ScrollBox54", 0, 1020},
-        {u"Časté chyby", "110", "ScrollBox11", 0, 0},
+        {u"Podstatná jména - Pád", "10", "ScrollBox1", 350, 0, 1, 5},
+        {u"Zájmena - Vztažná", "30", "ScrollBox3", 0, 200, 3, 8},
+        {u"Spojky - Souřadicí", "80", "ScrollBox8", 250, 0, 8, 2},
+        {u"Měsíce", "100", "ScrollBox10", 0, 150, 10, 6},
+        {u"Slovesa - Předminulý čas", "55", "ScrollBox55", 400, 1110, 5, 7},
+        {u"Have", "51", "ScrollBox51", 0, 380, 5, 7},
+        {u"Slovesa - Způsobová - přehled", "52", "ScrollBox52", 0, 3150, 5, 7},
+        {u"Slovesa - Průběhový čas - tvar", "54", "ScrollBox54", 0, 700, 5, 7},
+        {u"Slovesa - Přítomné příčestí", "54", "ScrollBox54", 0, 700, 5, 7},
+        {u"Slovesa - Minulé příčestí", "54", "ScrollBox54", 0, 1020, 5, 7},
+        {u"Časté chyby", "110", "ScrollBox11", 0, 0, 10, 6},
     };
     for (const Case& c : cases) {
         clickTopic(11);
@@ -234,9 +236,11 @@ TEST_F(MainForm, IndexListsEveryEntryAndJumps) {
         EXPECT_EQ(activePage(), QString::fromLatin1(c.page));
         EXPECT_EQ(position(c.sheet), expectedPosition(c.sheet, c.h, c.v))
             << QString::fromUtf16(c.entry).toStdString();
-        EXPECT_EQ(title(), QStringLiteral("Rejstřík"));
-        EXPECT_EQ(form->currentTopic(), 11);
-        EXPECT_EQ(form->chapterList()->count(), 0);
+        const QString topic = form->topicTree()->topLevelItem(c.topic - 1)->text(0);
+        EXPECT_EQ(title(), topic);
+        EXPECT_EQ(form->currentTopic(), c.topic);
+        EXPECT_EQ(form->topicTree()->currentItem()->text(0), topic);
+        EXPECT_EQ(form->chapterList()->count(), c.chapters);
     }
     clickTopic(11); // the selected node again shows the index again
     EXPECT_EQ(activePage(), QStringLiteral("1"));
@@ -273,15 +277,19 @@ TEST_F(MainForm, TensesButtonShowsTheConjugationPage) {
     clickTensesButton();
     EXPECT_EQ(activePage(), QStringLiteral("57"));
     EXPECT_EQ(position("ScrollBox57"), QPoint(0, 0));
-    EXPECT_EQ(title(), QStringLiteral("Zájmena"));
-    EXPECT_EQ(form->chapterList()->count(), 8);
+    EXPECT_EQ(title(), QStringLiteral("Slovesa"));
+    EXPECT_EQ(form->chapterList()->count(), 7);
+    // A chapter of the list now shown leads where it says.
+    clickChapter(QStringLiteral("Nepravidelná"));
+    EXPECT_EQ(activePage(), QStringLiteral("53"));
 
     clickTopic(13);
     help.hide();
     clickTensesButton();
-    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.isVisible()); // the button does not redo the last topic
     EXPECT_EQ(activePage(), QStringLiteral("57"));
-    EXPECT_EQ(title(), QStringLiteral("Zájmena"));
+    EXPECT_EQ(title(), QStringLiteral("Slovesa"));
+    EXPECT_EQ(form->currentTopic(), 5);
 }
 
 TEST_F(MainForm, LinkPanelShowsTheVerbFormsPage) {
@@ -293,7 +301,8 @@ TEST_F(MainForm, LinkPanelShowsTheVerbFormsPage) {
         EXPECT_EQ(activePage(), QStringLiteral("54"));
         EXPECT_EQ(position("ScrollBox54"), expectedPosition("ScrollBox54", 0, tag * 10));
     }
-    EXPECT_EQ(title(), QStringLiteral("Podstatná jména"));
+    EXPECT_EQ(title(), QStringLiteral("Slovesa"));
+    EXPECT_EQ(form->chapterList()->count(), 7);
 }
 
 TEST_F(MainForm, AboutLinkOpensOnlyWebAddresses) {

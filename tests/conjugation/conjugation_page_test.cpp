@@ -163,7 +163,9 @@ TEST_F(PageLayout, TabOrderRunsThroughTheBoxesInTheirOrder) {
         w = w->nextInFocusChain();
     }
     EXPECT_EQ(order, expected);
-    EXPECT_EQ(page->tenseButton()->focusPolicy(), Qt::NoFocus);
+    // The button " Časovat" is reached by Tab right after the input.
+    EXPECT_EQ(page->tenseButton()->focusPolicy(), Qt::TabFocus);
+    EXPECT_EQ(edit(1)->nextInFocusChain(), page->tenseButton());
 }
 
 TEST_F(PageLayout, InputIsSunkenAndResultFieldsAreFlat) {

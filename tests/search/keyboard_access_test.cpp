@@ -79,7 +79,9 @@ TEST_F(SearchFixture, EnterOnAnIndexEntryActsAsAClick) {
     QTest::keyClick(index, Qt::Key_Return);
     EXPECT_EQ(activePage(), QStringLiteral("100"));
     EXPECT_EQ(misc->verticalPosition(), 150);
-    EXPECT_EQ(title(), QStringLiteral("Rejstřík"));
+    // The window follows the place: its topic, title and chapters.
+    EXPECT_EQ(title(), QStringLiteral("Různé"));
+    EXPECT_EQ(form->currentTopic(), 10);
 }
 
 TEST_F(SearchFixture, EnterWithoutACurrentItemDoesNothing) {
@@ -109,6 +111,9 @@ TEST_F(SearchFixture, TabGoesThroughTheConjugationPageInItsOrder) {
         }
     }
     ASSERT_EQ(expected.size(), 27);
+    // The button " Časovat" right after the field, then the results.
+    expected.prepend(QStringLiteral("TenseButton"));
+    expected.removeLast();
 
     form->showPlace({QStringLiteral("57"), 0});
     auto* input = sheet("ScrollBox57")->findChild<QLineEdit*>(QStringLiteral("Edit1"));

@@ -167,7 +167,7 @@ PageElement memo(QStringList lines, int top) {
     return e;
 }
 
-TEST(SearchRanking, HeadingsThenWholeWordsThenWordStartsThenParts) {
+TEST(SearchRanking, HeadingsThenWholeWordsThenWordStartsPartsOnlyWithoutThem) {
     SearchIndex index;
     index.addPage(pageOf({
                       panel({"swordfish", "a word here"}, 100),
@@ -180,8 +180,36 @@ TEST(SearchRanking, HeadingsThenWholeWordsThenWordStartsThenParts) {
     QStringList order;
     for (const SearchHit& hit : index.search(QStringLiteral("Word")))
         order << index.entry(hit.entry).text;
+    // "swordfish" and "passwords" hold the word only inside other words.
     EXPECT_EQ(order, (QStringList{"THE WORD", "KEY WORDS", "a word here", "one word",
-                                  "wordy remarks", "swordfish", "passwords"}));
+                                  "wordy remarks"}));
+    // With nothing better, parts of words are found, from four letters on.
+    struct Case {
+        const char* query;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {"ordfis", {"swordfish"}},
+        {"sword", {"swordfish"}}, // a start, so "passwords" is left out
+        {"ord", {}},
+        {"wor", {"KEY WORDS", "THE WORD", "a word here", "wordy remarks", "one word"}},
+    };
+    for (const Case& c : cases) {
+        QStringList got;
+        for (const SearchHit& hit : index.search(QString::fromLatin1(c.query)))
+            got << index.entry(hit.entry).text;
+        EXPECT_EQ(got, c.found) << c.query;
+    }
+}
+
+TEST(SearchRanking, ShortWordsAreNeverFoundInsideOthers) {
+    SearchIndex index;
+    index.addPage(pageOf({panel({"twenty", "he went home", "wentworth"}, 10)}),
+                  QStringLiteral("T"));
+    QStringList found;
+    for (const SearchHit& hit : index.search(QStringLiteral("went")))
+        found << index.entry(hit.entry).text;
+    EXPECT_EQ(found, (QStringList{"he went home", "wentworth"}));
 }
 
 TEST(SearchRanking, EveryWordOfTheQueryMustOccur) {
@@ -190,7 +218,8 @@ TEST(SearchRanking, EveryWordOfTheQueryMustOccur) {
     QStringList found;
     for (const SearchHit& hit : index.search(QStringLiteral("to going")))
         found << index.entry(hit.entry).text;
-    EXPECT_EQ(found, (QStringList{"going to", "goingto"}));
+    // "to" is too short to count inside "goingto".
+    EXPECT_EQ(found, (QStringList{"going to"}));
 }
 
 TEST(SearchPlaces, RowsAndMemoLinesHaveTheirOwnBands) {

@@ -75,21 +75,21 @@ struct Jump {
     const char16_t* row;
     const char* page;
     const char* sheet;
+    const char16_t* topic; // the title strip and the tree's selection afterwards
+    int chapters;
 };
 
-TEST_F(SearchFixture, EnterShowsThePlaceMarkedWithoutTouchingNavigation) {
+TEST_F(SearchFixture, EnterShowsThePlaceMarkedAndTheNavigationFollows) {
     const Jump jumps[] = {
-        {"Měsíce", u"Různé  —  MĚSÍCE", "100", "ScrollBox10"},
-        {"minulým", u"minulým příčestím", "55", "ScrollBox55"},
-        {"went", u"go, went, gone", "53", "ScrollBox53"},
-        {"pridavna", u"—  Přídavná jména", "20", "ScrollBox2"},
-        {"trpny tvar", u"TRPNÝ TVAR", "54", "ScrollBox54"},
+        {"Měsíce", u"Různé  —  MĚSÍCE", "100", "ScrollBox10", u"Různé", 6},
+        {"minulým", u"minulým příčestím", "55", "ScrollBox55", u"Slovesa", 7},
+        {"went", u"go, went, gone", "53", "ScrollBox53", u"Slovesa", 7},
+        {"pridavna", u"—  Přídavná jména", "20", "ScrollBox2", u"Přídavná jména", 0},
+        {"trpny tvar", u"TRPNÝ TVAR", "54", "ScrollBox54", u"Slovesa", 7},
+        {"vety", u"Věty  —  VĚTY JEDNODUCHÉ", "90", "ScrollBox9", u"Věty", 2},
     };
     for (const Jump& jump : jumps) {
         SCOPED_TRACE(jump.query);
-        const QString titleBefore = title();
-        QTreeWidgetItem* topicBefore = form->topicTree()->currentItem();
-        const int chaptersBefore = form->chapterList()->count();
 
         type(QString::fromUtf8(jump.query));
         const int row = resultRow(QString::fromUtf16(jump.row));
@@ -108,9 +108,11 @@ TEST_F(SearchFixture, EnterShowsThePlaceMarkedWithoutTouchingNavigation) {
                          s->viewport()->height());
         EXPECT_TRUE(view.contains(mark->geometry().center()))
             << mark->geometry().y() << " in " << view.y() << "+" << view.height();
-        EXPECT_EQ(title(), titleBefore);
-        EXPECT_EQ(form->topicTree()->currentItem(), topicBefore);
-        EXPECT_EQ(form->chapterList()->count(), chaptersBefore);
+        const QString topic = QString::fromUtf16(jump.topic);
+        EXPECT_EQ(title(), topic);
+        ASSERT_TRUE(form->topicTree()->currentItem());
+        EXPECT_EQ(form->topicTree()->currentItem()->text(0), topic);
+        EXPECT_EQ(form->chapterList()->count(), jump.chapters);
         delete mark;
     }
 }

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
+// The window's remembered state: read before the window is first shown,
+// applied as it is shown, written when it closes. A file that is missing,
+// damaged or unreadable is ignored (the window starts as on its first run:
+// maximised, on page "10"); one that cannot be written is only reported
+// on the status bar, never stopping the close.
+#include "MainForm.h"
+
+#include "Notebook.h"
+#include "Sheet.h"
+
+#include <QSplitter>
+#include <QStatusBar>
+
+void TMainForm::setRememberedStatePath(const QString& path) {
+    statePath_ = path;
+    remembered_ = ReadRememberedState(path);
+}
+
+void TMainForm::showAsRemembered() {
+    if (remembered_ && !remembered_->maximised && remembered_->geometry.isValid()) {
+        setGeometry(remembered_->geometry);
+        show();
+        return;
+    }
+    if (remembered_ && remembered_->geometry.isValid())
+        setGeometry(remembered_->geometry); // where it goes when un-maximised
+    showMaximized();
+}
+
+RememberedState TMainForm::stateNow() const {
+    RememberedState state;
+    state.geometry = normalGeometry();
+    state.maximised = isMaximized();
+    state.contentsVisible = !PanelTopic->isHidden();
+    state.contentsWidth = state.contentsVisible ? Splitter1->sizes().value(0) : contentsWidth_;
+    const VisitedPlace place = placeNow();
+    state.page = place.page;
+    state.horizontal = place.horizontal;
+    state.vertical = place.vertical;
+    return state;
+}
+
+void TMainForm::applyRememberedState() {
+    if (!remembered_)
+        return;
+    const RememberedState state = *std::exchange(remembered_, std::nullopt);
+    if (state.contentsWidth > 0) {
+        contentsWidth_ = state.contentsWidth;
+        const int total = Splitter1->width();
+        Splitter1->setSizes({state.contentsWidth, std::max(total - state.contentsWidth, 1)});
+    }
+    if (!state.contentsVisible)
+        HideTopicBtnClick();
+    if (state.page.isEmpty() || !FindPage(state.page))
+        return;
+    showPlace({state.page, std::nullopt});
+    if (Sheet* s = pageSheet(state.page)) {
+        for (QWidget* w = s; w && w != Pages; w = w->parentWidget())
+            ApplyPendingGeometry(w);
+        s->setPosition(state.horizontal, state.vertical);
+        recordArrival();
+    }
+}
+
+void TMainForm::writeRememberedState() {
+    if (statePath_.isEmpty())
+        return;
+    if (const Result<Done, QString> written = WriteRememberedState(statePath_, stateNow());
+        !written)
+        StatusBar1->showMessage(written.error());
+}

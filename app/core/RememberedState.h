@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
+#pragma once
+// What the window remembers from one run to the next: its size and place,
+// whether it was maximised, the contents panel's width and visibility, and the
+// page shown with its scroll place. Kept in an
+// INI file in the user's configuration folder. No widgets: the window turns
+// this into its state and back.
+
+#include "Result.h"
+
+#include <QRect>
+#include <QString>
+
+#include <optional>
+
+struct RememberedState {
+    QRect geometry; // the window's normal (not maximised) frame-less geometry
+    bool maximised = true;
+    int contentsWidth = 0; // the splitter's left part; 0: as built
+    bool contentsVisible = true;
+    QString page; // page code; empty: the first page
+    int horizontal = 0;
+    int vertical = 0;
+    friend bool operator==(const RememberedState&, const RememberedState&) = default;
+};
+
+// The settings file in the user's configuration folder.
+QString RememberedStatePath();
+
+// The state in the file; nullopt when there is none, or when it cannot be
+// read or is damaged (the program then starts as on its first run).
+// Values out of their range are left at their defaults one by one.
+std::optional<RememberedState> ReadRememberedState(const QString& path);
+
+// Writes the whole state; the Czech message when the file cannot be written.
+Result<Done, QString> WriteRememberedState(const QString& path, const RememberedState& state);

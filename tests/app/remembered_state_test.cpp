@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: Brevanta developers
+
+// The remembered state file alone: round trip, and every way it can be
+// missing, damaged, unreadable or unwritable.
+#include "core/RememberedState.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RememberedState sample() {
+    RememberedState s;
+    s.geometry = QRect(40, 50, 800, 600);
+    s.maximised = false;
+    s.contentsWidth = 210;
+    s.contentsVisible = false;
+    s.page = QStringLiteral("53");
+    s.horizontal = 0;
+    s.vertical = 420;
+    return s;
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+TEST(RememberedState, RoundTripsThroughItsFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sub/brevanta.ini")); // folder made
+    ASSERT_TRUE(WriteRememberedState(path, sample()));
+    EXPECT_EQ(ReadRememberedState(path), sample());
+    RememberedState other = sample();
+    other.maximised = true;
+    other.page = QStringLiteral("10");
+    ASSERT_TRUE(WriteRememberedState(path, other));
+    EXPECT_EQ(ReadRememberedState(path), other);
+    EXPECT_TRUE(RememberedStatePath().endsWith(QStringLiteral("/brevanta/brevanta.ini")));
+}
+
+TEST(RememberedState, MissingDamagedOrUnreadableFilesAreIgnored) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brevanta.ini"));
+    EXPECT_FALSE(ReadRememberedState(path)); // missing
+
+    const QByteArray damaged[] = {
+        QByteArray("\x00\xff\xfe garbage \x01\x02", 16),
+        "[window\ngeometry=@Rect(1 2\n",
+        "version=7\n[place]\npage=53\n", // a format this program does not know
+        "",
+    };
+    for (const QByteArray& bytes : damaged) {
+        writeBytes(path, bytes);
+        EXPECT_FALSE(ReadRememberedState(path)) << bytes.toStdString();
+    }
+    // A folder where the file should be cannot be read as one.
+    QFile::remove(path);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("brevanta.ini")));
+    EXPECT_FALSE(ReadRememberedState(path));
+}
+
+TEST(RememberedState, ValuesOutOfRangeFallBackOneByOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("brevanta.ini"));
+    writeBytes(path, "version=1\n[window]\ngeometry=@Rect(0 0 -5 99999999)\ncontentsWidth=-3\n"
+                     "maximised=false\n[place]\npage=abc\nvertical=-20\nhorizontal=30\n");
+    const std::optional<RememberedState> state = ReadRememberedState(path);
+    ASSERT_TRUE(state);
+    EXPECT_FALSE(state->geometry.isValid());
+    EXPECT_EQ(state->contentsWidth, 0);
+    EXPECT_FALSE(state->maximised);
+    EXPECT_TRUE(state->page.isEmpty());
+    EXPECT_EQ(state->vertical, 0);
+    EXPECT_EQ(state->horizontal, 30);
+}
+
+TEST(RememberedState, AnUnwritablePlaceIsReportedInCzech) {
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    writeBytes(blocker, "not a folder");
+    const Result<Done, QString> written =
+        WriteRememberedState(blocker + QStringLiteral("/brevanta.ini"), sample());
+    ASSERT_FALSE(written);
+    EXPECT_TRUE(written.error().contains(QStringLiteral("nepodařilo uložit")));
+    // Nor over a folder of that name.
+    const QString folder = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
+    EXPECT_FALSE(WriteRememberedState(folder, sample()));
+}
+
+} // namespace

@@ -6,6 +6,8 @@
 #include "Utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace Windows1250 {
 
@@ -24,6 +26,21 @@ constexpr std::array<short, 0x180> MakeLowTable() {
 }
 
 constexpr auto kLowTable = MakeLowTable();
+
+// Eight bytes at a time: half a conjugation's answers pass through here.
+bool IsAscii(std::string_view bytes) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    std::uint64_t high = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        high |= word;
+    }
+    for (; at < bytes.size(); ++at)
+        high |= static_cast<unsigned char>(bytes[at]);
+    return (high & kHighBits) == 0;
+}
 
 } // namespace
 
@@ -54,14 +71,13 @@ std::size_t encodeUtf8Into(std::string_view utf8, char* out, std::size_t maxChar
 }
 
 void appendAsUtf8(const char* text, std::string& out) {
-    if (!text)
-        return;
+    if (text)
+        appendAsUtf8(std::string_view(text), out);
+}
+
+void appendAsUtf8(std::string_view bytes, std::string& out) {
     // Plain English, the usual answer, is the same in both: one copy.
-    const std::string_view bytes(text);
-    unsigned char high = 0;
-    for (const char c : bytes)
-        high |= static_cast<unsigned char>(c);
-    if (high < 0x80) {
+    if (IsAscii(bytes)) {
         out.append(bytes);
         return;
     }

@@ -9,6 +9,7 @@
 #include "verb_data.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace tolvex {
@@ -66,11 +67,37 @@ struct IrregularForm {
     const char* verb;
 };
 
+// The letters a typed word is made of (IsVerbWord): a-z and the hyphen.
+constexpr int kWordLetters = 27;
+
+int LetterIndex(char c) {
+    return c == '-' ? 26 : c - 'a';
+}
+
+bool IsWordLetter(char c) {
+    return (c >= 'a' && c <= 'z') || c == '-';
+}
+
 // Every one-word form of the irregular list and of the special verbs (could,
 // is), sorted; made on the first look-up, then kept.
-const std::vector<IrregularForm>& IrregularForms() {
-    static const std::vector<IrregularForm> index = [] {
-        std::vector<IrregularForm> forms;
+struct IrregularFormIndex {
+    std::vector<IrregularForm> forms;
+    std::size_t longest = 0;
+    // Whether a form of two letters or more ends in these two letters: a word
+    // whose last two letters end no form has no end that is one, which spares
+    // most words the search below.
+    std::array<bool, kWordLetters * kWordLetters> endings{};
+
+    bool mayEnd(std::string_view w) const {
+        const std::size_t n = w.size();
+        return n >= 2 && endings[LetterIndex(w[n - 2]) * kWordLetters + LetterIndex(w[n - 1])];
+    }
+};
+
+const IrregularFormIndex& IrregularForms() {
+    static const IrregularFormIndex index = [] {
+        IrregularFormIndex i;
+        std::vector<IrregularForm>& forms = i.forms;
         auto add = [&](std::string_view text, const char* verb) {
             while (!text.empty()) {
                 const std::size_t slash = text.find('/');
@@ -82,14 +109,14 @@ const std::vector<IrregularForm>& IrregularForms() {
                 text.remove_prefix(slash + 1);
             }
         };
-        for (std::size_t i = 0; i < kIrregularVerbCount; ++i) {
-            const IrregularVerb& v = kIrregularVerbs[i];
+        for (std::size_t r = 0; r < kIrregularVerbCount; ++r) {
+            const IrregularVerb& v = kIrregularVerbs[r];
             for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
                                      v.participle.alternative, v.cells[3]})
                 add(form, v.cells[0]);
         }
-        for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
-            const SpecialVerb& v = kSpecialVerbs[i];
+        for (std::size_t r = 0; r < kSpecialVerbCount; ++r) {
+            const SpecialVerb& v = kSpecialVerbs[r];
             for (const int field : {kFieldPast, kFieldPresent}) {
                 add(v.fields[field].form, v.verb);
                 add(v.fields[field].alternative, v.verb);
@@ -97,7 +124,14 @@ const std::vector<IrregularForm>& IrregularForms() {
         }
         std::sort(forms.begin(), forms.end(),
                   [](const IrregularForm& a, const IrregularForm& b) { return a.form < b.form; });
-        return forms;
+        for (const IrregularForm& f : forms) {
+            i.longest = std::max(i.longest, f.form.size());
+            const std::size_t n = f.form.size();
+            if (n >= 2 && IsWordLetter(f.form[n - 2]) && IsWordLetter(f.form[n - 1]))
+                i.endings[LetterIndex(f.form[n - 2]) * kWordLetters + LetterIndex(f.form[n - 1])] =
+                    true;
+        }
+        return i;
     }();
     return index;
 }
@@ -168,14 +202,17 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
     }
     // The word, or its end after a prefix or the head of a compound, as an
     // irregular form.
-    const std::vector<IrregularForm>& index = IrregularForms();
-    for (std::size_t at = 0; at + 2 <= n; ++at) {
+    const IrregularFormIndex& index = IrregularForms();
+    if (!index.mayEnd(w))
+        return;
+    // Only ends no longer than the longest form can be one.
+    for (std::size_t at = n > index.longest ? n - index.longest : 0; at + 2 <= n; ++at) {
         const std::string_view end = w.substr(at);
-        auto it = std::lower_bound(index.begin(), index.end(), end,
+        auto it = std::lower_bound(index.forms.begin(), index.forms.end(), end,
                                    [](const IrregularForm& f, std::string_view e) {
                                        return f.form < e;
                                    });
-        for (; it != index.end() && it->form == end; ++it)
+        for (; it != index.forms.end() && it->form == end; ++it)
             add(w.substr(0, at), it->verb);
     }
 }
@@ -193,6 +230,8 @@ BaseVerb FindBase(std::string_view typedText) {
         return found;
     std::vector<std::string> candidates;
     Candidates(word, candidates);
+    if (candidates.empty()) // most base verbs: nothing to look up
+        return found;
     int bestKind = 0;
     const std::string* best = nullptr;
     // A verb typed as itself is read as another verb's form only through the

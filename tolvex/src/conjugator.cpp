@@ -226,9 +226,12 @@ void Build(Cache& c) {
     FinishPair(v.present, v, f.present);
 }
 
+// Constant-initialised (empty strings), so that the two dozen calls of a
+// conjugation pay no check of a local static's guard.
+constinit Cache g_cache;
+
 Cache& TheCache() {
-    static Cache cache;
-    return cache;
+    return g_cache;
 }
 
 const char* kEmpty = "";

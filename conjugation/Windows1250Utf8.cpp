@@ -27,18 +27,29 @@ constexpr std::array<short, 0x180> MakeLowTable() {
 
 constexpr auto kLowTable = MakeLowTable();
 
-// Eight bytes at a time: half a conjugation's answers pass through here.
-bool IsAscii(std::string_view bytes) {
+std::uint64_t Load(const char* at, std::size_t bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, bytes);
+    return word;
+}
+
+// Eight bytes at a time, the last piece overlapping the one before: every
+// answer of the library passes through here, most of them a dozen letters.
+bool IsAscii(std::string_view text) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const char* const p = text.data();
+    const std::size_t n = text.size();
     std::uint64_t high = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + at, 8);
-        high |= word;
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8)
+            high |= Load(p + at, 8);
+        high |= Load(p + n - 8, 8);
+    } else if (n >= 4) {
+        high = Load(p, 4) | Load(p + n - 4, 4);
+    } else {
+        for (std::size_t at = 0; at < n; ++at)
+            high |= static_cast<unsigned char>(p[at]);
     }
-    for (; at < bytes.size(); ++at)
-        high |= static_cast<unsigned char>(bytes[at]);
     return (high & kHighBits) == 0;
 }
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tolvex {
@@ -78,26 +80,31 @@ bool IsWordLetter(char c) {
     return (c >= 'a' && c <= 'z') || c == '-';
 }
 
-// Every one-word form of the irregular list and of the special verbs (could,
-// is), sorted; made on the first look-up, then kept.
-struct IrregularFormIndex {
-    std::vector<IrregularForm> forms;
-    std::size_t longest = 0;
-    // Whether a form of two letters or more ends in these two letters: a word
-    // whose last two letters end no form has no end that is one, which spares
-    // most words the search below.
-    std::array<bool, kWordLetters * kWordLetters> endings{};
+int EndingOf(std::string_view w) {
+    const std::size_t n = w.size();
+    return LetterIndex(w[n - 2]) * kWordLetters + LetterIndex(w[n - 1]);
+}
 
-    bool mayEnd(std::string_view w) const {
-        const std::size_t n = w.size();
-        return n >= 2 && endings[LetterIndex(w[n - 2]) * kWordLetters + LetterIndex(w[n - 1])];
+// Every one-word form of the irregular list and of the special verbs (could,
+// is) that a typed word can end in, by its last two letters; made on the
+// first look-up, then kept. A word is checked against the few forms that end
+// like it, not searched for each of its ends.
+struct IrregularFormIndex {
+    // By ending; within one ending longer forms first (the longest end of
+    // the word is tried first), forms of one length in byte order and, for
+    // one form, the order of the sort below.
+    std::vector<IrregularForm> forms;
+    std::array<std::uint16_t, kWordLetters * kWordLetters + 1> start{};
+
+    std::span<const IrregularForm> endingLike(std::string_view w) const {
+        const int e = EndingOf(w);
+        return {forms.data() + start[e], forms.data() + start[e + 1]};
     }
 };
 
 const IrregularFormIndex& IrregularForms() {
     static const IrregularFormIndex index = [] {
-        IrregularFormIndex i;
-        std::vector<IrregularForm>& forms = i.forms;
+        std::vector<IrregularForm> forms;
         auto add = [&](std::string_view text, const char* verb) {
             while (!text.empty()) {
                 const std::size_t slash = text.find('/');
@@ -109,14 +116,14 @@ const IrregularFormIndex& IrregularForms() {
                 text.remove_prefix(slash + 1);
             }
         };
-        for (std::size_t r = 0; r < kIrregularVerbCount; ++r) {
-            const IrregularVerb& v = kIrregularVerbs[r];
+        for (std::size_t i = 0; i < kIrregularVerbCount; ++i) {
+            const IrregularVerb& v = kIrregularVerbs[i];
             for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
                                      v.participle.alternative, v.cells[3]})
                 add(form, v.cells[0]);
         }
-        for (std::size_t r = 0; r < kSpecialVerbCount; ++r) {
-            const SpecialVerb& v = kSpecialVerbs[r];
+        for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
+            const SpecialVerb& v = kSpecialVerbs[i];
             for (const int field : {kFieldPast, kFieldPresent}) {
                 add(v.fields[field].form, v.verb);
                 add(v.fields[field].alternative, v.verb);
@@ -124,12 +131,24 @@ const IrregularFormIndex& IrregularForms() {
         }
         std::sort(forms.begin(), forms.end(),
                   [](const IrregularForm& a, const IrregularForm& b) { return a.form < b.form; });
-        for (const IrregularForm& f : forms) {
-            i.longest = std::max(i.longest, f.form.size());
-            const std::size_t n = f.form.size();
-            if (n >= 2 && IsWordLetter(f.form[n - 2]) && IsWordLetter(f.form[n - 1]))
-                i.endings[LetterIndex(f.form[n - 2]) * kWordLetters + LetterIndex(f.form[n - 1])] =
-                    true;
+        // Only a form of two letters or more, all of them a word's, can be
+        // the end of a typed word.
+        std::erase_if(forms, [](const IrregularForm& f) {
+            return f.form.size() < 2 || !std::all_of(f.form.begin(), f.form.end(), IsWordLetter);
+        });
+        std::stable_sort(forms.begin(), forms.end(),
+                         [](const IrregularForm& a, const IrregularForm& b) {
+                             const int ea = EndingOf(a.form);
+                             const int eb = EndingOf(b.form);
+                             return ea != eb ? ea < eb : a.form.size() > b.form.size();
+                         });
+        IrregularFormIndex i;
+        i.forms = std::move(forms);
+        std::size_t at = 0;
+        for (int e = 0; e <= kWordLetters * kWordLetters; ++e) {
+            while (at < i.forms.size() && EndingOf(i.forms[at].form) < e)
+                ++at;
+            i.start[e] = static_cast<std::uint16_t>(at);
         }
         return i;
     }();
@@ -202,19 +221,11 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
     }
     // The word, or its end after a prefix or the head of a compound, as an
     // irregular form.
-    const IrregularFormIndex& index = IrregularForms();
-    if (!index.mayEnd(w))
+    if (n < 2)
         return;
-    // Only ends no longer than the longest form can be one.
-    for (std::size_t at = n > index.longest ? n - index.longest : 0; at + 2 <= n; ++at) {
-        const std::string_view end = w.substr(at);
-        auto it = std::lower_bound(index.forms.begin(), index.forms.end(), end,
-                                   [](const IrregularForm& f, std::string_view e) {
-                                       return f.form < e;
-                                   });
-        for (; it != index.forms.end() && it->form == end; ++it)
-            add(w.substr(0, at), it->verb);
-    }
+    for (const IrregularForm& f : IrregularForms().endingLike(w))
+        if (f.form.size() <= n && w.substr(n - f.form.size()) == f.form)
+            add(w.substr(0, n - f.form.size()), f.verb);
 }
 
 } // namespace

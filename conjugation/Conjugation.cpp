@@ -56,11 +56,13 @@ void SetJoined(std::string& out, std::string_view auxiliary, std::string_view pr
         Add(out, auxiliary);
         out += ' ';
     }
-    out.append(prefix);
+    if (!prefix.empty()) // nearly always empty: a call saved on each field
+        out.append(prefix);
     Add(out, form);
     if (!alternative.empty()) {
         out += '/';
-        out.append(prefix);
+        if (!prefix.empty())
+            out.append(prefix);
         Add(out, alternative);
     }
 }

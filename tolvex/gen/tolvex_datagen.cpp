@@ -297,11 +297,21 @@ void WriteList(std::ostream& out, const std::string& name, std::vector<std::stri
     else
         std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
-    out << "static const char* const k" << name << "Words[] = {";
-    for (const auto& w : words)
-        out << Literal(w) << ", ";
-    out << "};\nconst WordList k" << name << " = {k" << name << "Words, " << words.size()
-        << "};\n\n";
+    // One text and the offsets into it, no table of pointers: each pointer
+    // would be one more relocation when the library is loaded.
+    out << "static const char k" << name << "Text[] =";
+    std::size_t offset = 0;
+    std::vector<std::size_t> offsets;
+    for (const auto& w : words) {
+        out << "\n    " << Literal(w) << " \"\\0\"";
+        offsets.push_back(offset);
+        offset += w.size() + 1;
+    }
+    out << ";\nstatic const std::uint32_t k" << name << "Offsets[] = {";
+    for (const std::size_t o : offsets)
+        out << o << ", ";
+    out << "};\nconst WordList k" << name << " = {k" << name << "Text, k" << name << "Offsets, "
+        << words.size() << "};\n\n";
 }
 
 void Write(std::ostream& out, const std::vector<Cells>& irregular,

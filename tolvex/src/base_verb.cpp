@@ -169,7 +169,7 @@ bool IsKnownVerb(std::string_view w) {
     if (const std::size_t hyphen = w.rfind('-'); hyphen != std::string_view::npos)
         return IsListedVerb(w.substr(hyphen + 1));
     for (std::size_t i = 0; i < kPrefixes.count; ++i) {
-        const std::string_view prefix = kPrefixes.words[i];
+        const std::string_view prefix = kPrefixes.word(i);
         if (w.size() >= prefix.size() + 3 && w.substr(0, prefix.size()) == prefix &&
             IsListedVerb(w.substr(prefix.size())))
             return true;

@@ -77,7 +77,7 @@ std::size_t DerivedPrefixLength(std::string_view word, std::size_t at, int depth
     if (depth > 3)
         return 0;
     for (std::size_t i = 0; i < kPrefixes.count; ++i) {
-        const std::string_view prefix = kPrefixes.words[i];
+        const std::string_view prefix = kPrefixes.word(i);
         const std::size_t stemAt = at + prefix.size();
         if (word.size() < stemAt + 2 || word.substr(at, prefix.size()) != prefix)
             continue;

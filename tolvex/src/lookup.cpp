@@ -43,7 +43,8 @@ const T* BinaryFind(const T* first, std::size_t count, std::string_view word, Ke
 } // namespace
 
 bool Contains(const WordList& list, std::string_view word) {
-    return BinaryFind(list.words, list.count, word, [](const char* w) { return w; }) != nullptr;
+    return BinaryFind(list.offsets, list.count, word,
+                      [&list](std::uint32_t offset) { return list.text + offset; }) != nullptr;
 }
 
 const IrregularVerb* FindIrregular(std::string_view infinitive) {

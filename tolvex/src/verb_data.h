@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tolvex {
 
@@ -57,9 +58,15 @@ struct SpecialVerb {
 extern const SpecialVerb kSpecialVerbs[];
 extern const std::size_t kSpecialVerbCount;
 
+// The words one after another, each zero-terminated, and where each starts:
+// offsets, not pointers, so that loading the library relocates nothing in
+// the ten thousand words of the lists.
 struct WordList {
-    const char* const* words;
+    const char* text;
+    const std::uint32_t* offsets;
     std::size_t count;
+
+    const char* word(std::size_t i) const { return text + offsets[i]; }
 };
 
 extern const WordList kPrefixes;          // longest first

@@ -158,6 +158,10 @@ Parts PartsOf(std::string_view lower) {
 // prefix + form in the verb's capitals + particles; an empty form stays empty:
 // there is nothing to put the prefix before.
 void Finish(std::string& out, const Verb& v, std::string_view lower) {
+    if (v.prefix.empty() && v.casing == Casing::Lower && v.particles.empty()) {
+        out.assign(lower); // most verbs: the form as it is
+        return;
+    }
     out.clear();
     if (lower.empty())
         return;

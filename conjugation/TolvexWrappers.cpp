@@ -14,9 +14,10 @@ Request::Request(std::string_view utf8) {
 
 namespace {
 
-// A null pointer reads as an empty text.
+// A null pointer reads as an empty text; an empty one, most alternatives,
+// is not measured.
 std::string_view View(const char* answer) {
-    return answer ? std::string_view(answer) : std::string_view();
+    return answer && *answer ? std::string_view(answer) : std::string_view();
 }
 
 std::string Text(std::string_view answer) {

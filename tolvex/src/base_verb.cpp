@@ -8,10 +8,6 @@
 #include "typed_verb.h"
 #include "verb_data.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <span>
 #include <vector>
 
 namespace tolvex {
@@ -62,97 +58,6 @@ int KindsOf(std::string_view verb, std::string_view word) {
         (v.present.form != verb && HasForm(v.present.form, word)))
         kind |= kFormPresent;
     return kind;
-}
-
-struct IrregularForm {
-    std::string_view form;
-    const char* verb;
-};
-
-// The letters a typed word is made of (IsVerbWord): a-z and the hyphen.
-constexpr int kWordLetters = 27;
-
-int LetterIndex(char c) {
-    return c == '-' ? 26 : c - 'a';
-}
-
-bool IsWordLetter(char c) {
-    return (c >= 'a' && c <= 'z') || c == '-';
-}
-
-int EndingOf(std::string_view w) {
-    const std::size_t n = w.size();
-    return LetterIndex(w[n - 2]) * kWordLetters + LetterIndex(w[n - 1]);
-}
-
-// Every one-word form of the irregular list and of the special verbs (could,
-// is) that a typed word can end in, by its last two letters; made on the
-// first look-up, then kept. A word is checked against the few forms that end
-// like it, not searched for each of its ends.
-struct IrregularFormIndex {
-    // By ending; within one ending longer forms first (the longest end of
-    // the word is tried first), forms of one length in byte order and, for
-    // one form, the order of the sort below.
-    std::vector<IrregularForm> forms;
-    std::array<std::uint16_t, kWordLetters * kWordLetters + 1> start{};
-
-    std::span<const IrregularForm> endingLike(std::string_view w) const {
-        const int e = EndingOf(w);
-        return {forms.data() + start[e], forms.data() + start[e + 1]};
-    }
-};
-
-const IrregularFormIndex& IrregularForms() {
-    static const IrregularFormIndex index = [] {
-        std::vector<IrregularForm> forms;
-        auto add = [&](std::string_view text, const char* verb) {
-            while (!text.empty()) {
-                const std::size_t slash = text.find('/');
-                const std::string_view piece = text.substr(0, slash);
-                if (!piece.empty() && piece.find(' ') == std::string_view::npos && piece != verb)
-                    forms.push_back({piece, verb});
-                if (slash == std::string_view::npos)
-                    break;
-                text.remove_prefix(slash + 1);
-            }
-        };
-        for (std::size_t i = 0; i < kIrregularVerbCount; ++i) {
-            const IrregularVerb& v = kIrregularVerbs[i];
-            for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
-                                     v.participle.alternative, v.cells[3]})
-                add(form, v.cells[0]);
-        }
-        for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
-            const SpecialVerb& v = kSpecialVerbs[i];
-            for (const int field : {kFieldPast, kFieldPresent}) {
-                add(v.fields[field].form, v.verb);
-                add(v.fields[field].alternative, v.verb);
-            }
-        }
-        std::sort(forms.begin(), forms.end(),
-                  [](const IrregularForm& a, const IrregularForm& b) { return a.form < b.form; });
-        // Only a form of two letters or more, all of them a word's, can be
-        // the end of a typed word.
-        std::erase_if(forms, [](const IrregularForm& f) {
-            return f.form.size() < 2 || !std::all_of(f.form.begin(), f.form.end(), IsWordLetter);
-        });
-        std::stable_sort(forms.begin(), forms.end(),
-                         [](const IrregularForm& a, const IrregularForm& b) {
-                             const int ea = EndingOf(a.form);
-                             const int eb = EndingOf(b.form);
-                             return ea != eb ? ea < eb : a.form.size() > b.form.size();
-                         });
-        IrregularFormIndex i;
-        i.forms = std::move(forms);
-        std::size_t at = 0;
-        for (int e = 0; e <= kWordLetters * kWordLetters; ++e) {
-            while (at < i.forms.size() && EndingOf(i.forms[at].form) < e)
-                ++at;
-            i.start[e] = static_cast<std::uint16_t>(at);
-        }
-        return i;
-    }();
-    return index;
 }
 
 bool IsListedVerb(std::string_view w) {
@@ -220,12 +125,17 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
             add(cut(3), "");
     }
     // The word, or its end after a prefix or the head of a compound, as an
-    // irregular form.
+    // irregular form: checked against the few forms that end in its last two
+    // letters.
     if (n < 2)
         return;
-    for (const IrregularForm& f : IrregularForms().endingLike(w))
-        if (f.form.size() <= n && w.substr(n - f.form.size()) == f.form)
-            add(w.substr(0, n - f.form.size()), f.verb);
+    const IrregularFormList& forms = kIrregularForms;
+    const int group = FormGroupOf(w);
+    for (std::size_t i = forms.groups[group]; i < forms.groups[group + 1]; ++i) {
+        const std::string_view form = forms.text + forms.forms[i];
+        if (form.size() <= n && w.substr(n - form.size()) == form)
+            add(w.substr(0, n - form.size()), forms.text + forms.verbs[i]);
+    }
 }
 
 } // namespace

@@ -230,9 +230,9 @@ void Build(Cache& c) {
     FinishPair(v.present, v, f.present);
 }
 
-// Constant-initialised (empty strings), so that the two dozen calls of a
-// conjugation pay no check of a local static's guard.
-constinit Cache g_cache;
+// At namespace scope, so that the two dozen calls of a conjugation pay no
+// check of a local static's guard (empty strings: nothing to build at load).
+Cache g_cache;
 
 Cache& TheCache() {
     return g_cache;

@@ -42,8 +42,8 @@ void HandJoined(const char** target, const tolvex::FormText& pair) {
     Hand(target, g_joined);
 }
 
-// Constant-initialised: no guard to check on each of the 19 tense calls.
-constinit tolvex::TenseScratch g_tenseScratch;
+// At namespace scope: no guard to check on each of the 19 tense calls.
+tolvex::TenseScratch g_tenseScratch;
 
 void HandTense(const char* verb, int tense, const char** auxiliary, const char** form,
                const char** alternative) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr const char* kTsvBase = "base";
 
 // Edit numbers of the basic columns past .. present_infinitive.
 constexpr std::array<int, 8> kBasicEdits = {2, 3, 4, 5, 6, 7, 8, 9};
+// verb, class, class_text, prefix, stem, then the basic columns.
+static_assert(kTsvFront.size() == 5 + kBasicEdits.size());
 
 struct Line {
     const char* label;
@@ -161,21 +164,31 @@ std::string TsvHeader() {
 void AppendTsvLine(std::string& out, const Conjugation& c) {
     // The composition adds only letters, blanks and "/" to the typed verb,
     // which holds no tab or line break (VerbInput refuses them).
-    const auto cell = [&out](std::string_view value) {
-        out += value;
-        out += '\t';
-    };
-    cell(c.typed);
-    cell(std::to_string(c.verbClass));
-    cell(c.classText);
-    cell(c.prefix);
-    cell(c.stem);
+    const std::string verbClass = std::to_string(c.verbClass);
+    std::array<std::string_view, kTsvFront.size() + kTenseFields.size() + 1> cells;
+    std::size_t n = 0;
+    for (const std::string_view front : {std::string_view(c.typed), std::string_view(verbClass),
+                                         std::string_view(c.classText), std::string_view(c.prefix),
+                                         std::string_view(c.stem)})
+        cells[n++] = front;
     for (const int edit : kBasicEdits)
-        cell(c.edit(edit));
+        cells[n++] = c.edit(edit);
     for (const TenseField& f : kTenseFields)
-        cell(c.edit(f.edit));
-    out += c.base;
-    out += '\n';
+        cells[n++] = c.edit(f.edit);
+    cells[n++] = c.base;
+    // Measured first and copied in one go: thousands of lines, 33 cells each.
+    std::size_t size = 0;
+    for (const std::string_view cell : cells)
+        size += cell.size() + 1; // and its tab, or the line end after the last
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    char* to = out.data() + at;
+    for (const std::string_view cell : cells) {
+        std::memcpy(to, cell.data(), cell.size());
+        to += cell.size();
+        *to++ = '\t';
+    }
+    to[-1] = '\n';
 }
 
 void AppendReadableBlock(std::string& out, const Conjugation& c) {

@@ -7,8 +7,7 @@
 #include "TolvexLibrary.h"
 #include "TolvexWrappers.h"
 #include "VerbInput.h"
-
-#include <initializer_list>
+#include "Windows1250Utf8.h"
 
 namespace {
 
@@ -18,51 +17,58 @@ constexpr std::array<const char*, 3> kClassTexts = {"Pravidelné", "Nepravideln�
 // The words the composition adds before a form.
 constexpr std::string_view kHaving = "having ";
 constexpr std::string_view kToHave = "to have ";
-constexpr std::string_view kSlash = "/";
-constexpr std::string_view kBlank = " ";
 
 constexpr int kFutureSimple = 150;
 constexpr int kFutureSimpleEdit = 24;
 constexpr int kFutureEdit = 7;
 
-std::string Concat(std::initializer_list<std::string_view> pieces) {
-    std::size_t size = 0;
-    for (std::string_view p : pieces)
-        size += p.size();
-    std::string out;
-    out.reserve(size);
-    for (std::string_view p : pieces)
-        out += p;
-    return out;
+// Every field is written in place from the library's own texts, converted
+// as it is appended: a field keeps its memory from one conjugation to the
+// next (ConjugateInto), and no answer is copied on the way.
+void Add(std::string& out, std::string_view windows1250) {
+    Windows1250::appendAsUtf8(windows1250, out);
 }
 
 // The words before a form, only when there is a form.
-std::string Before(std::string_view words, std::string_view form) {
-    return form.empty() ? std::string() : Concat({words, form});
+void SetBefore(std::string& out, std::string_view words, std::string_view form) {
+    out.clear();
+    if (!form.empty())
+        out.append(words).append(form);
 }
 
-// Words before the joined forms: Prefix + Form, then "/" + Prefix +
-// Alternative for a real alternative (not empty, not equal to the form); an
-// empty form leaves only the alternative, and nothing at all leaves the
-// words out too.
-std::string Joined(std::string_view words, std::string_view prefix, std::string_view form,
-                   std::string_view alternative) {
+// Auxiliary and a blank before the joined forms: Prefix + Form, then "/" +
+// Prefix + Alternative for a real alternative (not empty, not equal to the
+// form); an empty form leaves only the alternative, and nothing at all leaves
+// the auxiliary out too. Library texts but the prefix (UTF-8).
+void SetJoined(std::string& out, std::string_view auxiliary, std::string_view prefix,
+               std::string_view form, std::string_view alternative) {
+    out.clear();
     const bool real = !alternative.empty() && alternative != form;
     if (form.empty()) {
         if (!real)
-            return {};
+            return;
         form = alternative;
         alternative = {};
     } else if (!real) {
         alternative = {};
     }
-    if (alternative.empty())
-        return Concat({words, prefix, form});
-    return Concat({words, prefix, form, kSlash, prefix, alternative});
+    if (!auxiliary.empty()) {
+        Add(out, auxiliary);
+        out += ' ';
+    }
+    if (!prefix.empty()) // nearly always empty: a call saved on each field
+        out.append(prefix);
+    Add(out, form);
+    if (!alternative.empty()) {
+        out += '/';
+        if (!prefix.empty())
+            out.append(prefix);
+        Add(out, alternative);
+    }
 }
 
-std::string Joined(std::string_view prefix, std::string_view form, std::string_view alternative) {
-    return Joined({}, prefix, form, alternative);
+void SetJoined(std::string& out, std::string_view prefix, const Tolvex::Raw::FormPair& pair) {
+    SetJoined(out, {}, prefix, pair.form, pair.alternative);
 }
 
 bool HasAuxiliary(int code) {
@@ -72,18 +78,20 @@ bool HasAuxiliary(int code) {
 // The auxiliary, a blank and the joined form; only the joined form for 110
 // and 130 and where the library gives no auxiliary (a modal verb's
 // substitute carries its own words); nothing without a form.
-std::string TenseText(int code, std::string_view prefix, const Tolvex::TenseAnswer& answer) {
-    if (!HasAuxiliary(code) || answer.auxiliary.empty())
-        return Joined(prefix, answer.form, answer.alternative);
-    std::string words;
-    words.reserve(answer.auxiliary.size() + kBlank.size());
-    words.append(answer.auxiliary).append(kBlank);
-    return Joined(words, prefix, answer.form, answer.alternative);
+void SetTense(std::string& out, int code, std::string_view prefix,
+              const Tolvex::Raw::TenseAnswer& answer) {
+    const std::string_view auxiliary = HasAuxiliary(code) ? answer.auxiliary : std::string_view();
+    SetJoined(out, auxiliary, prefix, answer.form, answer.alternative);
+}
+
+void SetText(std::string& out, std::string_view windows1250) {
+    out.clear();
+    Add(out, windows1250);
 }
 
 } // namespace
 
-Result<Conjugation> Conjugate(std::string_view typed) {
+Result<Done> ConjugateInto(std::string_view typed, Conjugation& c) {
     // Every operation is called below; an unbound one would be a null call.
     if (!tolvexApi().complete())
         return Failure{std::string("Knihovna tvarů sloves není načtena.")};
@@ -91,29 +99,31 @@ Result<Conjugation> Conjugate(std::string_view typed) {
     const std::string_view verbTyped = VerbInput::firstChars(typed, &cut);
     if (std::string refusal = VerbInput::refusal(verbTyped); !refusal.empty())
         return Failure{std::move(refusal)};
-    Result<Conjugation> result{Conjugation{}};
-    Conjugation& c = *result;
     c.cut = cut;
-    c.typed = verbTyped;
+    c.typed.assign(verbTyped);
 
-    RecognisedForm form = RecogniseForm(verbTyped);
-    c.note = FormNote(verbTyped, form);
+    RecognisedForm form = RecogniseForm(c.typed);
+    c.note = FormNote(c.typed, form);
+    c.base.clear();
     if (form.recognised() && !form.ambiguous())
         c.base = std::move(form.base);
-    std::string verb = c.base.empty() ? c.typed : c.base;
+    std::string_view verb = c.base.empty() ? c.typed : c.base;
 
-    Tolvex::Classification classified = Tolvex::ClassifyVerb(verb);
+    const Tolvex::Raw::Classification classified = Tolvex::Raw::ClassifyVerb(verb);
     c.verbClass = classified.verbClass;
+    c.prefix.clear();
+    c.stem.clear();
     if (c.verbClass > 0) {
-        c.prefix = std::move(classified.prefix);
-        c.stem = std::move(classified.stem);
+        Add(c.prefix, classified.prefix);
+        Add(c.stem, classified.stem);
     } else {
-        c.stem = verb;
+        c.stem.assign(verb);
     }
     c.classTextSet = c.verbClass >= 0 && c.verbClass <= 2;
+    c.classText.clear();
     if (c.classTextSet)
-        c.classText = kClassTexts[c.verbClass];
-    const std::string& prefix = c.prefix;
+        c.classText.assign(kClassTexts[c.verbClass]);
+    const std::string_view prefix = c.prefix;
     auto& f = c.fields;
 
     const bool irregular = c.verbClass > 0;
@@ -122,30 +132,36 @@ Result<Conjugation> Conjugate(std::string_view typed) {
     // Two dozen questions about one verb: converted for the library once.
     const Tolvex::Request request(verb);
     if (irregular) {
-        const Tolvex::FormPair past = Tolvex::GetIrregularPast(request);
-        f[2] = Joined(prefix, past.form, past.alternative);
-        const Tolvex::FormPair participle = Tolvex::GetIrregularPastParticiple(request);
-        f[3] = Joined(prefix, participle.form, participle.alternative);
-        f[4] = Joined(prefix, Tolvex::GetIrregularPresentParticiple(request), {});
+        SetJoined(f[2], prefix, Tolvex::Raw::GetIrregularPast(request));
+        SetJoined(f[3], prefix, Tolvex::Raw::GetIrregularPastParticiple(request));
+        SetJoined(f[4], prefix, {Tolvex::Raw::GetIrregularPresentParticiple(request), {}});
     } else {
-        f[2] = Tolvex::GetRegularPast(request);
-        f[3] = Tolvex::GetRegularPastParticiple(request);
-        f[4] = Tolvex::GetRegularPresentParticiple(request);
+        SetText(f[2], Tolvex::Raw::GetRegularPast(request));
+        SetText(f[3], Tolvex::Raw::GetRegularPastParticiple(request));
+        SetText(f[4], Tolvex::Raw::GetRegularPresentParticiple(request));
     }
-    const Tolvex::FormPair present = Tolvex::GetPresentForms(request);
-    f[5] = Joined(prefix, present.form, present.alternative);
-    f[6] = Before(kHaving, f[3]);
-    f[8] = Before(kToHave, f[3]);
-    f[9] = Concat({prefix, verb});
+    SetJoined(f[5], prefix, Tolvex::Raw::GetPresentForms(request));
+    SetBefore(f[6], kHaving, f[3]);
+    SetBefore(f[8], kToHave, f[3]);
+    f[9].assign(prefix).append(verb);
 
     // The tense table: a regular verb has no prefix to put in front.
-    const std::string_view tablePrefix = irregular ? std::string_view(prefix) : std::string_view();
+    const std::string_view tablePrefix = irregular ? prefix : std::string_view();
     for (const TenseField& field : kTenseFields) {
-        const Tolvex::TenseAnswer answer = irregular ? Tolvex::GetIrregularTense(request, field.code)
-                                                     : Tolvex::GetRegularTense(request, field.code);
-        f[field.edit] = TenseText(field.code, tablePrefix, answer);
+        SetTense(f[field.edit], field.code, tablePrefix,
+                 irregular ? Tolvex::Raw::GetIrregularTense(request, field.code)
+                           : Tolvex::Raw::GetRegularTense(request, field.code));
     }
     static_assert(kTenseFields[14].code == kFutureSimple && kTenseFields[14].edit == kFutureSimpleEdit);
     f[kFutureEdit] = f[kFutureSimpleEdit];
+    return Done{};
+}
+
+Result<Conjugation> Conjugate(std::string_view typed) {
+    // Composed in place and returned as it is: a Conjugation is three dozen
+    // strings, and moving them costs as much as filling some.
+    Result<Conjugation> result{Conjugation{}};
+    if (Result<Done> done = ConjugateInto(typed, *result); !done)
+        result = Failure{done.error()};
     return result;
 }

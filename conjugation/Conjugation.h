@@ -64,3 +64,8 @@ struct Conjugation {
 // leaves empty stays empty, and an empty auxiliary adds no blank. Budoucí
 // čas is the library's future simple, as in the tense table.
 Result<Conjugation> Conjugate(std::string_view typed);
+
+// The same into a conjugation kept from an earlier call, whose texts keep
+// their memory (the command line conjugates thousands of verbs in a row);
+// c changes only when the typed text is conjugated.
+Result<Done> ConjugateInto(std::string_view typed, Conjugation& c);

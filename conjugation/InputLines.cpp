@@ -45,7 +45,9 @@ bool InputLines::refill(std::string& error) {
 }
 
 void InputLines::take(unsigned char byte, InputLine& line) {
-    if (!utf8_.feed(byte))
+    // ASCII between whole characters leaves the check as it is.
+    const bool plain = byte < 0x80 && utf8_.complete();
+    if (!plain && !utf8_.feed(byte))
         line.invalidUtf8 = true;
     if (byte == 0) {
         line.nul = true;

@@ -14,34 +14,99 @@ Request::Request(std::string_view utf8) {
 
 namespace {
 
-std::string Text(const char* answer) {
+// A null pointer reads as an empty text; an empty one, most alternatives,
+// is not measured.
+std::string_view View(const char* answer) {
+    return answer && *answer ? std::string_view(answer) : std::string_view();
+}
+
+std::string Text(std::string_view answer) {
     std::string text;
     Windows1250::appendAsUtf8(answer, text);
     return text;
 }
 
-FormPair Pair(decltype(&::GetIrregularPast) operation, const Request& verb) {
+std::string Text(const char* answer) {
+    return Text(View(answer));
+}
+
+Raw::FormPair Pair(decltype(&::GetIrregularPast) operation, const Request& verb) {
     const char* form = nullptr;
     const char* alternative = nullptr;
     operation(verb.text(), &form, &alternative);
-    return {Text(form), Text(alternative)};
+    return {View(form), View(alternative)};
 }
 
-std::string Single(decltype(&::GetRegularPast) operation, const Request& verb) {
+std::string_view Single(decltype(&::GetRegularPast) operation, const Request& verb) {
     const char* form = nullptr;
     operation(verb.text(), &form);
-    return Text(form);
+    return View(form);
 }
 
-TenseAnswer Tense(decltype(&::GetRegularTense) operation, const Request& verb, int tense) {
+Raw::TenseAnswer Tense(decltype(&::GetRegularTense) operation, const Request& verb, int tense) {
     const char* auxiliary = nullptr;
     const char* form = nullptr;
     const char* alternative = nullptr;
     operation(verb.text(), tense, &auxiliary, &form, &alternative);
-    return {Text(auxiliary), Text(form), Text(alternative)};
+    return {View(auxiliary), View(form), View(alternative)};
+}
+
+FormPair Copied(Raw::FormPair pair) {
+    return {Text(pair.form), Text(pair.alternative)};
+}
+
+TenseAnswer Copied(Raw::TenseAnswer answer) {
+    return {Text(answer.auxiliary), Text(answer.form), Text(answer.alternative)};
 }
 
 } // namespace
+
+namespace Raw {
+
+Classification ClassifyVerb(const Request& verb) {
+    const char* prefix = nullptr;
+    const char* stem = nullptr;
+    const int verbClass = tolvexApi().ClassifyVerb(verb.text(), &prefix, &stem);
+    return {verbClass, View(prefix), View(stem)};
+}
+
+FormPair GetIrregularPast(const Request& verb) {
+    return Pair(tolvexApi().GetIrregularPast, verb);
+}
+
+FormPair GetIrregularPastParticiple(const Request& verb) {
+    return Pair(tolvexApi().GetIrregularPastParticiple, verb);
+}
+
+std::string_view GetIrregularPresentParticiple(const Request& verb) {
+    return Single(tolvexApi().GetIrregularPresentParticiple, verb);
+}
+
+TenseAnswer GetIrregularTense(const Request& verb, int tense) {
+    return Tense(tolvexApi().GetIrregularTense, verb, tense);
+}
+
+std::string_view GetRegularPast(const Request& verb) {
+    return Single(tolvexApi().GetRegularPast, verb);
+}
+
+std::string_view GetRegularPastParticiple(const Request& verb) {
+    return Single(tolvexApi().GetRegularPastParticiple, verb);
+}
+
+std::string_view GetRegularPresentParticiple(const Request& verb) {
+    return Single(tolvexApi().GetRegularPresentParticiple, verb);
+}
+
+FormPair GetPresentForms(const Request& verb) {
+    return Pair(tolvexApi().GetPresentForms, verb);
+}
+
+TenseAnswer GetRegularTense(const Request& verb, int tense) {
+    return Tense(tolvexApi().GetRegularTense, verb, tense);
+}
+
+} // namespace Raw
 
 void InitLibrary() {
     tolvexApi().InitLibrary();
@@ -56,46 +121,44 @@ std::string GetIrregularCell(int row, int column) {
 }
 
 Classification ClassifyVerb(const Request& verb) {
-    const char* prefix = nullptr;
-    const char* stem = nullptr;
-    const int verbClass = tolvexApi().ClassifyVerb(verb.text(), &prefix, &stem);
-    return {verbClass, Text(prefix), Text(stem)};
+    const Raw::Classification c = Raw::ClassifyVerb(verb);
+    return {c.verbClass, Text(c.prefix), Text(c.stem)};
 }
 
 FormPair GetIrregularPast(const Request& verb) {
-    return Pair(tolvexApi().GetIrregularPast, verb);
+    return Copied(Raw::GetIrregularPast(verb));
 }
 
 FormPair GetIrregularPastParticiple(const Request& verb) {
-    return Pair(tolvexApi().GetIrregularPastParticiple, verb);
+    return Copied(Raw::GetIrregularPastParticiple(verb));
 }
 
 std::string GetIrregularPresentParticiple(const Request& verb) {
-    return Single(tolvexApi().GetIrregularPresentParticiple, verb);
+    return Text(Raw::GetIrregularPresentParticiple(verb));
 }
 
 TenseAnswer GetIrregularTense(const Request& verb, int tense) {
-    return Tense(tolvexApi().GetIrregularTense, verb, tense);
+    return Copied(Raw::GetIrregularTense(verb, tense));
 }
 
 std::string GetRegularPast(const Request& verb) {
-    return Single(tolvexApi().GetRegularPast, verb);
+    return Text(Raw::GetRegularPast(verb));
 }
 
 std::string GetRegularPastParticiple(const Request& verb) {
-    return Single(tolvexApi().GetRegularPastParticiple, verb);
+    return Text(Raw::GetRegularPastParticiple(verb));
 }
 
 std::string GetRegularPresentParticiple(const Request& verb) {
-    return Single(tolvexApi().GetRegularPresentParticiple, verb);
+    return Text(Raw::GetRegularPresentParticiple(verb));
 }
 
 FormPair GetPresentForms(const Request& verb) {
-    return Pair(tolvexApi().GetPresentForms, verb);
+    return Copied(Raw::GetPresentForms(verb));
 }
 
 TenseAnswer GetRegularTense(const Request& verb, int tense) {
-    return Tense(tolvexApi().GetRegularTense, verb, tense);
+    return Copied(Raw::GetRegularTense(verb, tense));
 }
 
 BaseVerb FindBaseVerb(const Request& typed) {

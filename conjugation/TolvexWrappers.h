@@ -46,6 +46,42 @@ struct TenseAnswer {
     std::string alternative;
 };
 
+// The same answers as views of the library's own Windows-1250 texts, for a
+// caller that composes from them at once: a view is valid only until the
+// next call into the library. Converting and copying every answer into a
+// string of its own was most of a conjugation's cost.
+namespace Raw {
+
+struct Classification {
+    int verbClass = 0;
+    std::string_view prefix;
+    std::string_view stem;
+};
+
+struct FormPair {
+    std::string_view form;
+    std::string_view alternative;
+};
+
+struct TenseAnswer {
+    std::string_view auxiliary;
+    std::string_view form;
+    std::string_view alternative;
+};
+
+Classification ClassifyVerb(const Request& verb);
+FormPair GetIrregularPast(const Request& verb);
+FormPair GetIrregularPastParticiple(const Request& verb);
+std::string_view GetIrregularPresentParticiple(const Request& verb);
+TenseAnswer GetIrregularTense(const Request& verb, int tense);
+std::string_view GetRegularPast(const Request& verb);
+std::string_view GetRegularPastParticiple(const Request& verb);
+std::string_view GetRegularPresentParticiple(const Request& verb);
+FormPair GetPresentForms(const Request& verb);
+TenseAnswer GetRegularTense(const Request& verb, int tense);
+
+} // namespace Raw
+
 struct BaseVerb {
     std::string base; // empty: the text is no inflected form of another verb
     int formKind = 0; // bits, see FindBaseVerb in tolvex.h

@@ -33,7 +33,7 @@ Lead LeadOf(unsigned char b) {
 
 } // namespace
 
-char32_t next(std::string_view text, std::size_t& at) {
+char32_t nextMultiByte(std::string_view text, std::size_t& at) {
     const auto b = static_cast<unsigned char>(text[at]);
     const Lead lead = LeadOf(b);
     if (lead.length == 1) {

@@ -14,9 +14,20 @@ namespace Utf8 {
 // What next() gives for a byte that starts no valid character.
 inline constexpr char32_t kInvalid = 0xFFFFFFFF;
 
+// next() past its ASCII case.
+char32_t nextMultiByte(std::string_view text, std::size_t& at);
+
 // The character at text[at], moving at past it; an invalid or cut sequence
 // gives kInvalid and moves one byte on. at must be below text.size().
-char32_t next(std::string_view text, std::size_t& at);
+// Inline for ASCII, which nearly every verb is.
+inline char32_t next(std::string_view text, std::size_t& at) {
+    const auto b = static_cast<unsigned char>(text[at]);
+    if (b < 0x80) {
+        ++at;
+        return b;
+    }
+    return nextMultiByte(text, at);
+}
 
 bool isValid(std::string_view text);
 

@@ -6,6 +6,8 @@
 #include "Utf8.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace Windows1250 {
 
@@ -24,6 +26,32 @@ constexpr std::array<short, 0x180> MakeLowTable() {
 }
 
 constexpr auto kLowTable = MakeLowTable();
+
+std::uint64_t Load(const char* at, std::size_t bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, bytes);
+    return word;
+}
+
+// Eight bytes at a time, the last piece overlapping the one before: every
+// answer of the library passes through here, most of them a dozen letters.
+bool IsAscii(std::string_view text) {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const char* const p = text.data();
+    const std::size_t n = text.size();
+    std::uint64_t high = 0;
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8)
+            high |= Load(p + at, 8);
+        high |= Load(p + n - 8, 8);
+    } else if (n >= 4) {
+        high = Load(p, 4) | Load(p + n - 4, 4);
+    } else {
+        for (std::size_t at = 0; at < n; ++at)
+            high |= static_cast<unsigned char>(p[at]);
+    }
+    return (high & kHighBits) == 0;
+}
 
 } // namespace
 
@@ -54,14 +82,13 @@ std::size_t encodeUtf8Into(std::string_view utf8, char* out, std::size_t maxChar
 }
 
 void appendAsUtf8(const char* text, std::string& out) {
-    if (!text)
-        return;
+    if (text)
+        appendAsUtf8(std::string_view(text), out);
+}
+
+void appendAsUtf8(std::string_view bytes, std::string& out) {
     // Plain English, the usual answer, is the same in both: one copy.
-    const std::string_view bytes(text);
-    unsigned char high = 0;
-    for (const char c : bytes)
-        high |= static_cast<unsigned char>(c);
-    if (high < 0x80) {
+    if (IsAscii(bytes)) {
         out.append(bytes);
         return;
     }

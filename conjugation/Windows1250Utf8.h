@@ -34,5 +34,6 @@ std::size_t encodeUtf8Into(std::string_view utf8, char* out, std::size_t maxChar
 // Appends a terminated Windows-1250 text as UTF-8; a null pointer appends
 // nothing.
 void appendAsUtf8(const char* text, std::string& out);
+void appendAsUtf8(std::string_view text, std::string& out);
 
 } // namespace Windows1250

@@ -38,6 +38,15 @@ void Say(std::string_view where, std::string_view message) {
     WriteError(line);
 }
 
+// An input as messages name it ("řádek 3: "); put into words only when a
+// message needs it, not for each of thousands of lines.
+struct Where {
+    const char* kind; // kLine or kArgument
+    std::size_t number;
+
+    std::string text() const { return kind + std::to_string(number) + ": "; }
+};
+
 // The conjugations of one run and what became of its inputs.
 class Run {
 public:
@@ -48,30 +57,30 @@ public:
 
     // Conjugates one input and gathers its line or block; where names the
     // input in messages ("řádek 3: "). False once the output failed.
-    bool verb(std::string_view text, std::string_view where, bool cutBefore) {
+    bool verb(std::string_view text, const Where& where, bool cutBefore) {
         ++inputs_;
-        const Result<Conjugation> c = Conjugate(text);
-        if (!c) {
-            refuse(where, c.error());
+        const Result<Done> done = ConjugateInto(text, c_);
+        if (!done) {
+            refuse(where, done.error());
             return true;
         }
-        if (cutBefore || c->cut)
-            Say(where, kCut + VerbInput::quoted(c->typed));
+        if (cutBefore || c_.cut)
+            Say(where.text(), kCut + VerbInput::quoted(c_.typed));
         std::string& out = out_.pending();
         if (tsv_) {
-            AppendTsvLine(out, *c);
+            AppendTsvLine(out, c_);
         } else {
             if (!first_)
                 out += '\n';
-            AppendReadableBlock(out, *c);
+            AppendReadableBlock(out, c_);
         }
         first_ = false;
         return check(out_.written());
     }
 
-    void refuse(std::string_view where, std::string_view why) {
+    void refuse(const Where& where, std::string_view why) {
         ++refused_;
-        Say(where, why);
+        Say(where.text(), why);
     }
     void countInput() { ++inputs_; }
     bool check(const Result<Done>& r) {
@@ -96,6 +105,7 @@ public:
 
 private:
     OutputFile out_;
+    Conjugation c_; // one for every input: its texts keep their memory
     bool tsv_;
     bool first_ = true;
     std::size_t inputs_ = 0;
@@ -105,7 +115,7 @@ private:
 
 void FromArguments(Run& run, const std::vector<std::string>& verbs) {
     for (std::size_t i = 0; i < verbs.size(); ++i) {
-        const std::string where = kArgument + std::to_string(i + 1) + ": ";
+        const Where where{kArgument, i + 1};
         if (!Utf8::isValid(verbs[i])) {
             run.countInput();
             run.refuse(where, kNotUtf8);
@@ -129,7 +139,7 @@ void FromStandardInput(Run& run) {
             return;
         if (line.blank())
             continue;
-        const std::string where = kLine + std::to_string(line.number) + ": ";
+        const Where where{kLine, line.number};
         if (line.nul || line.invalidUtf8) {
             run.countInput();
             run.refuse(where, line.nul ? kNul : kNotUtf8);

@@ -166,6 +166,76 @@ TEST(Conjugate, JoinsFormsWithThePrefixOnBothSides) {
     }
 }
 
+// Fields are put together from the library's own Windows-1250 texts: every
+// piece of them comes out as UTF-8, the prefix included.
+TEST(Conjugate, LibraryTextsBeyondAsciiComeOutAsUtf8InEveryPiece) {
+    FakeTolvex fake;
+    fake.verbClass = 2;
+    fake.prefix = "p\xf8\xed"; // "pří"
+    fake.stem = "stem";
+    fake.answers["GetIrregularPast"] = {"\x9ail", "\xe8" "ek"};
+    fake.answers["GetIrregularPresentParticiple"] = {"jdouc\xed"};
+    fake.answers["GetPresentForms"] = {"jdu", "jde\x9a"};
+    fake.tenses[110] = {"", "\x9ail", ""};
+    fake.tenses[111] = {"b\xfdval", "jdouc\xed", "\xe8" "ekaj\xed" "c\xed"};
+    fake.tenses[150] = {"bude", "j\xedt", ""};
+    const Conjugation c = Conjugated("verb");
+    EXPECT_EQ(c.prefix, "pří");
+    ExpectFields(c, {{2, "příšil/příček"},
+                     {4, "příjdoucí"},
+                     {5, "příjdu/příjdeš"},
+                     {17, "příšil"},
+                     {18, "býval příjdoucí/příčekající"},
+                     {24, "bude příjít"},
+                     {7, "bude příjít"}});
+}
+
+// The command line conjugates thousands of verbs into one Conjugation:
+// nothing of a verb may stay behind for the next, and refused text leaves
+// the last conjugation as it was.
+TEST(ConjugateInto, ConjugatesLikeConjugateWhateverWasThereBefore) {
+    Conjugation reused;
+    {
+        FakeTolvex fake;
+        fake.verbClass = 2;
+        fake.prefix = "under";
+        fake.stem = "stand";
+        fake.base = "understand";
+        fake.formKind = 1;
+        fake.answers["GetIrregularPast"] = {"stood", "standed"};
+        for (const TenseField& f : kTenseFields)
+            fake.tenses[f.code] = {"will have been", "standing", "standin"};
+        ASSERT_TRUE(ConjugateInto("understood", reused).ok());
+        EXPECT_FALSE(reused.base.empty());
+        EXPECT_FALSE(reused.note.empty());
+    }
+    FakeTolvex fake;
+    fake.verbClass = 7; // outside 0..2: no class text
+    fake.prefix = "";
+    fake.stem = "go";
+    fake.answers["GetIrregularPast"] = {"went", ""};
+    fake.tenses[130] = {"", "go", "goes"};
+    ASSERT_TRUE(ConjugateInto("go", reused).ok());
+    const Conjugation fresh = Conjugated("go");
+    EXPECT_EQ(reused.typed, fresh.typed);
+    EXPECT_EQ(reused.cut, fresh.cut);
+    EXPECT_EQ(reused.base, fresh.base);
+    EXPECT_EQ(reused.note, fresh.note);
+    EXPECT_EQ(reused.verbClass, fresh.verbClass);
+    EXPECT_EQ(reused.classTextSet, fresh.classTextSet);
+    EXPECT_EQ(reused.classText, fresh.classText);
+    EXPECT_EQ(reused.prefix, fresh.prefix);
+    EXPECT_EQ(reused.stem, fresh.stem);
+    for (int edit = 0; edit <= kLastResultEdit; ++edit)
+        EXPECT_EQ(reused.edit(edit), fresh.edit(edit)) << "Edit" << edit;
+
+    const Result<Done> refused = ConjugateInto("go!", reused);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "„go!“ není anglické sloveso: obsahuje znak „!“.");
+    EXPECT_EQ(reused.typed, "go");
+    EXPECT_EQ(reused.edit(2), "went");
+}
+
 TEST(Conjugate, HavingAndToHaveAppearOnceBeforeAParticipleWithAlternative) {
     FakeTolvex fake;
     fake.verbClass = 2;

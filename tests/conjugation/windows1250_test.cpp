@@ -83,6 +83,22 @@ TEST(Windows1250Utf8, DecodeAppendsAndReadsNullAsNothing) {
     EXPECT_EQ(out, "xčíst€");
 }
 
+// Plain ASCII is copied as it is after a check of eight bytes at a time: a
+// letter beyond ASCII is converted wherever it stands in a text of any length.
+TEST(Windows1250Utf8, DecodeFindsALetterBeyondAsciiAnywhere) {
+    for (std::size_t length = 1; length <= 20; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string text(length, 'a');
+            text[at] = '\xe8';
+            std::string out;
+            Windows1250::appendAsUtf8(std::string_view(text), out);
+            std::string expected(length - 1, 'a');
+            expected.insert(at, "č");
+            EXPECT_EQ(out, expected) << length << " " << at;
+        }
+    }
+}
+
 TEST(Utf8, ReadsCutsAndChecksCharacters) {
     EXPECT_TRUE(Utf8::isValid("žluťoučký kůň \xF0\x9F\x98\x80"));
     for (const char* bad : {"\xff", "\xc0\x80", "\xe0\x80\x80", "\xed\xa0\x80", "\xf4\x90\x80\x80",

@@ -8,7 +8,6 @@
 #include "typed_verb.h"
 #include "verb_data.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace tolvex {
@@ -61,47 +60,6 @@ int KindsOf(std::string_view verb, std::string_view word) {
     return kind;
 }
 
-struct IrregularForm {
-    std::string_view form;
-    const char* verb;
-};
-
-// Every one-word form of the irregular list and of the special verbs (could,
-// is), sorted; made on the first look-up, then kept.
-const std::vector<IrregularForm>& IrregularForms() {
-    static const std::vector<IrregularForm> index = [] {
-        std::vector<IrregularForm> forms;
-        auto add = [&](std::string_view text, const char* verb) {
-            while (!text.empty()) {
-                const std::size_t slash = text.find('/');
-                const std::string_view piece = text.substr(0, slash);
-                if (!piece.empty() && piece.find(' ') == std::string_view::npos && piece != verb)
-                    forms.push_back({piece, verb});
-                if (slash == std::string_view::npos)
-                    break;
-                text.remove_prefix(slash + 1);
-            }
-        };
-        for (std::size_t i = 0; i < kIrregularVerbCount; ++i) {
-            const IrregularVerb& v = kIrregularVerbs[i];
-            for (const char* form : {v.past.form, v.past.alternative, v.participle.form,
-                                     v.participle.alternative, v.cells[3]})
-                add(form, v.cells[0]);
-        }
-        for (std::size_t i = 0; i < kSpecialVerbCount; ++i) {
-            const SpecialVerb& v = kSpecialVerbs[i];
-            for (const int field : {kFieldPast, kFieldPresent}) {
-                add(v.fields[field].form, v.verb);
-                add(v.fields[field].alternative, v.verb);
-            }
-        }
-        std::sort(forms.begin(), forms.end(),
-                  [](const IrregularForm& a, const IrregularForm& b) { return a.form < b.form; });
-        return forms;
-    }();
-    return index;
-}
-
 bool IsListedVerb(std::string_view w) {
     return FindIrregular(w) || FindSpecial(w) || Contains(kKnownVerbs, w);
 }
@@ -116,7 +74,7 @@ bool IsKnownVerb(std::string_view w) {
     if (const std::size_t hyphen = w.rfind('-'); hyphen != std::string_view::npos)
         return IsListedVerb(w.substr(hyphen + 1));
     for (std::size_t i = 0; i < kPrefixes.count; ++i) {
-        const std::string_view prefix = kPrefixes.words[i];
+        const std::string_view prefix = kPrefixes.word(i);
         if (w.size() >= prefix.size() + 3 && w.substr(0, prefix.size()) == prefix &&
             IsListedVerb(w.substr(prefix.size())))
             return true;
@@ -167,16 +125,16 @@ void Candidates(std::string_view w, std::vector<std::string>& out) {
             add(cut(3), "");
     }
     // The word, or its end after a prefix or the head of a compound, as an
-    // irregular form.
-    const std::vector<IrregularForm>& index = IrregularForms();
-    for (std::size_t at = 0; at + 2 <= n; ++at) {
-        const std::string_view end = w.substr(at);
-        auto it = std::lower_bound(index.begin(), index.end(), end,
-                                   [](const IrregularForm& f, std::string_view e) {
-                                       return f.form < e;
-                                   });
-        for (; it != index.end() && it->form == end; ++it)
-            add(w.substr(0, at), it->verb);
+    // irregular form: checked against the few forms that end in its last two
+    // letters.
+    if (n < 2)
+        return;
+    const IrregularFormList& forms = kIrregularForms;
+    const int group = FormGroupOf(w);
+    for (std::size_t i = forms.groups[group]; i < forms.groups[group + 1]; ++i) {
+        const std::string_view form = forms.text + forms.forms[i];
+        if (form.size() <= n && w.substr(n - form.size()) == form)
+            add(w.substr(0, n - form.size()), forms.text + forms.verbs[i]);
     }
 }
 
@@ -193,6 +151,8 @@ BaseVerb FindBase(std::string_view typedText) {
         return found;
     std::vector<std::string> candidates;
     Candidates(word, candidates);
+    if (candidates.empty()) // most base verbs: nothing to look up
+        return found;
     int bestKind = 0;
     const std::string* best = nullptr;
     // A verb typed as itself is read as another verb's form only through the

@@ -77,7 +77,7 @@ std::size_t DerivedPrefixLength(std::string_view word, std::size_t at, int depth
     if (depth > 3)
         return 0;
     for (std::size_t i = 0; i < kPrefixes.count; ++i) {
-        const std::string_view prefix = kPrefixes.words[i];
+        const std::string_view prefix = kPrefixes.word(i);
         const std::size_t stemAt = at + prefix.size();
         if (word.size() < stemAt + 2 || word.substr(at, prefix.size()) != prefix)
             continue;
@@ -158,6 +158,10 @@ Parts PartsOf(std::string_view lower) {
 // prefix + form in the verb's capitals + particles; an empty form stays empty:
 // there is nothing to put the prefix before.
 void Finish(std::string& out, const Verb& v, std::string_view lower) {
+    if (v.prefix.empty() && v.casing == Casing::Lower && v.particles.empty()) {
+        out.assign(lower); // most verbs: the form as it is
+        return;
+    }
     out.clear();
     if (lower.empty())
         return;
@@ -226,9 +230,12 @@ void Build(Cache& c) {
     FinishPair(v.present, v, f.present);
 }
 
+// At namespace scope, so that the two dozen calls of a conjugation pay no
+// check of a local static's guard (empty strings: nothing to build at load).
+Cache g_cache;
+
 Cache& TheCache() {
-    static Cache cache;
-    return cache;
+    return g_cache;
 }
 
 const char* kEmpty = "";

@@ -73,7 +73,7 @@ bool StressedLast(std::string_view w) {
 // plug, lap, wit, and readmit, unbefit like admit, befit.
 bool StressedRootAfterPrefix(std::string_view w, bool oneSyllableRoots) {
     for (std::size_t i = 0; i < kPrefixes.count; ++i) {
-        const std::string_view prefix = kPrefixes.words[i];
+        const std::string_view prefix = kPrefixes.word(i);
         if (w.size() < prefix.size() + 2 || w.substr(0, prefix.size()) != prefix)
             continue;
         const std::string_view root = w.substr(prefix.size());

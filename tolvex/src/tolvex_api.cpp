@@ -42,9 +42,12 @@ void HandJoined(const char** target, const tolvex::FormText& pair) {
     Hand(target, g_joined);
 }
 
+// At namespace scope: no guard to check on each of the 19 tense calls.
+tolvex::TenseScratch g_tenseScratch;
+
 void HandTense(const char* verb, int tense, const char** auxiliary, const char** form,
                const char** alternative) {
-    static tolvex::TenseScratch scratch;
+    tolvex::TenseScratch& scratch = g_tenseScratch;
     const int index = tolvex::TenseIndex(tense);
     const Verb& v = Analyse(verb);
     tolvex::TenseView t{"", "", ""};

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 namespace tolvex {
 
@@ -57,9 +59,15 @@ struct SpecialVerb {
 extern const SpecialVerb kSpecialVerbs[];
 extern const std::size_t kSpecialVerbCount;
 
+// The words one after another, each zero-terminated, and where each starts:
+// offsets, not pointers, so that loading the library relocates nothing in
+// the ten thousand words of the lists.
 struct WordList {
-    const char* const* words;
+    const char* text;
+    const std::uint32_t* offsets;
     std::size_t count;
+
+    const char* word(std::size_t i) const { return text + offsets[i]; }
 };
 
 extern const WordList kPrefixes;          // longest first
@@ -78,5 +86,33 @@ extern const WordList kIntransitive;      // sorted: verbs without a passive
 extern const WordList kStressFinal;       // sorted
 extern const WordList kDoubleLInBritish;  // sorted
 extern const WordList kClosedCompounds;   // sorted
+
+// Every one-word form of the irregular list and of the special verbs (could,
+// is) that a typed word can end in, for telling the verb of a typed form:
+// two letters or more, all of them a-z or '-' as in a typed word, none the
+// verb itself. Grouped by their last two letters; within a group longer
+// forms first (a word's longest end is tried first), and a form that two
+// verbs share in the order the verbs have in the data.
+inline constexpr int kWordLetters = 27; // a-z and '-'
+inline constexpr int kFormGroups = kWordLetters * kWordLetters;
+
+constexpr bool IsWordLetter(char c) {
+    return (c >= 'a' && c <= 'z') || c == '-';
+}
+
+// The group of a text of at least two word letters: its last two letters.
+constexpr int FormGroupOf(std::string_view w) {
+    const auto letter = [](char c) { return c == '-' ? 26 : c - 'a'; };
+    return letter(w[w.size() - 2]) * kWordLetters + letter(w[w.size() - 1]);
+}
+
+struct IrregularFormList {
+    const char* text;             // the forms and their verbs, each zero-terminated
+    const std::uint32_t* forms;   // where each form starts in text
+    const std::uint32_t* verbs;   // where the verb it is a form of starts
+    const std::uint16_t* groups;  // kFormGroups + 1: where each group starts in forms
+};
+
+extern const IrregularFormList kIrregularForms;
 
 } // namespace tolvex

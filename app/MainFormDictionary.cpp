@@ -79,6 +79,7 @@ QString MainWindowCaption() {
 void TMainForm::addDictionaryPage(const PageRecord& record) {
     dictionaryHolder_ = new DeferredPage([this]() -> QWidget* {
         auto* page = new DictionaryPage(DictionaryData(), TolvexVerbSeam(LoadedFindBaseVerb()));
+        page->setSpeechEngine(speechEngine());
         connect(page, &DictionaryPage::conjugationRequested, this,
                 [this](const QString& verb) { showConjugationOf(verb); });
         connect(page, &DictionaryPage::irregularRowRequested, this,

@@ -169,6 +169,8 @@ private:
 
     // The dictionary (MainFormDictionary.cpp).
     void addDictionaryPage(const PageRecord& record);
+    // The dictionary's headwords first among the search field's results.
+    void offerDictionaryHits();
     void DictionaryButtonClick();
     // Offers the words of the sheet's memos to the dictionary in their
     // context menus (table panels get theirs with the copying, MainFormCopy).

@@ -8,8 +8,11 @@
 #include "MainForm.h"
 
 #include "DeferredPage.h"
+#include "DictionaryHits.h"
 #include "DictionaryPage.h"
+#include "HeadwordFinder.h"
 #include "Notebook.h"
+#include "SearchBox.h"
 #include "SearchIndex.h"
 #include "Sheet.h"
 #include "TablePanel.h"
@@ -32,6 +35,34 @@ dict::DictionaryPaths DictionaryData() {
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString());
 }
 
+// The search field's own dictionary, opened on a thread of its own when the
+// field first takes the focus (so that neither the start nor a key press
+// waits for it); it reports to the field once it answers. A child of the
+// window: its thread is waited for before the window is gone.
+class SearchFieldDictionary : public QObject {
+public:
+    SearchFieldDictionary(SearchBox* field, QObject* parent)
+        : QObject(parent), field_(field), finder_(DictionaryData()) {}
+
+    void open() {
+        finder_.Open([this] {
+            QMetaObject::invokeMethod(this, [this] { field_->dictionaryOpened(); }, Qt::QueuedConnection);
+        });
+    }
+
+    QVector<DictionaryHit> headwords(const QString& query) {
+        QVector<DictionaryHit> hits;
+        // A few of each direction are enough to choose kMaxDictionaryHits from.
+        for (const dict::HeadwordHit& hit : finder_.Find(query.toStdString(), kMaxDictionaryHits))
+            hits.append({QString::fromStdString(hit.headword), hit.direction == dict::Direction::EnglishCzech});
+        return hits;
+    }
+
+private:
+    SearchBox* field_;
+    dict::HeadwordFinder finder_;
+};
+
 } // namespace
 
 bool DictionaryDataInstalled() {
@@ -48,6 +79,7 @@ QString MainWindowCaption() {
 void TMainForm::addDictionaryPage(const PageRecord& record) {
     dictionaryHolder_ = new DeferredPage([this]() -> QWidget* {
         auto* page = new DictionaryPage(DictionaryData(), TolvexVerbSeam(LoadedFindBaseVerb()));
+        page->setSpeechEngine(speechEngine());
         connect(page, &DictionaryPage::conjugationRequested, this,
                 [this](const QString& verb) { showConjugationOf(verb); });
         connect(page, &DictionaryPage::irregularRowRequested, this,
@@ -64,6 +96,14 @@ void TMainForm::addDictionaryPage(const PageRecord& record) {
     auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this);
     f2->setContext(Qt::WindowShortcut);
     connect(f2, &QShortcut::activated, this, [this] { DictionaryButtonClick(); });
+}
+
+void TMainForm::offerDictionaryHits() {
+    auto* dictionary = new SearchFieldDictionary(SearchField, this);
+    SearchField->setDictionaryLookup([dictionary](const QString& query) { return dictionary->headwords(query); },
+                                     [dictionary] { dictionary->open(); });
+    connect(SearchField, &SearchBox::dictionaryChosen, this,
+            [this](const QString& headword) { lookUpInDictionary(headword); });
 }
 
 DictionaryPage* TMainForm::dictionaryPage() {

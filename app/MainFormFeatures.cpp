@@ -56,6 +56,7 @@ void TMainForm::buildSearch() {
             [this](int entry) { showSearchEntry(searchIndex().entry(entry)); });
     connect(SearchField, &SearchBox::verbChosen, this,
             [this](const QString& verb) { showConjugationOf(verb); });
+    offerDictionaryHits();
 
     auto* find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WindowShortcut);

@@ -52,6 +52,7 @@ void TMainForm::addWorkbookPage(const PageRecord& record) {
         auto* page = new WorkbookPage(workbook_.get());
         page->setVerbPatterns(GroupByPattern(verbs));
         page->setNotice(notice);
+        page->setSpeechEngine(speechEngine());
         connect(page, &WorkbookPage::irregularRowRequested, this,
                 [this](const QString& verb) { showIrregularRowOf(verb); });
         connect(page, &WorkbookPage::conjugationRequested, this,

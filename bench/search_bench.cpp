@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 // The search as the learner meets it: building the index once, one search of
-// the index, the look-up of a typed verb form, and a whole key press in the
-// search field of the main window (search, verb look-up and the list filled).
-// A key press must answer within one frame, 16 ms.
+// the index, the look-up of a typed verb form, the dictionary's headwords,
+// and a whole key press in the search field of the main window (dictionary,
+// search, verb look-up and the list filled), before and after the
+// dictionary has opened. A key press must answer within one frame, 16 ms.
+#include "DictionaryHits.h"
+#include "HeadwordFinder.h"
 #include "MainForm.h"
 #include "PageLibrary.h"
 #include "SearchBox.h"
@@ -18,11 +21,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QListWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -82,15 +88,64 @@ BENCHMARK_CAPTURE(BM_VerbLookup, went, "went")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_VerbLookup, understood, "understood")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_VerbLookup, walked, "walked")->Unit(benchmark::kMicrosecond);
 
-// One key press in the field of a real main window: the search, the verb
-// look-up and the result list rebuilt and placed. The index is built before.
-void BM_KeyPress(benchmark::State& state, const char* query) {
+// The search field's dictionary, opened (from the cache the first opening in
+// this run left) before the look-ups are timed.
+dict::DictionaryPaths dictionaryPaths() {
+    return dict::DictionaryPaths::Debian(
+        QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString());
+}
+
+// Opening the dictionary for the search field, on its own thread: what the
+// field does not wait for. The reverse index comes from its cache.
+void BM_OpenHeadwordFinder(benchmark::State& state) {
+    { // the first opening builds the cache
+        dict::HeadwordFinder warm(dictionaryPaths());
+        warm.Open({});
+    }
+    for (auto _ : state) {
+        dict::HeadwordFinder finder(dictionaryPaths());
+        finder.Open({});
+        while (!finder.Ready())
+            std::this_thread::yield();
+    }
+}
+BENCHMARK(BM_OpenHeadwordFinder)->Unit(benchmark::kMillisecond);
+
+void BM_Headwords(benchmark::State& state, const char* prefix) {
+    dict::HeadwordFinder finder(dictionaryPaths());
+    finder.Open({});
+    while (!finder.Ready())
+        std::this_thread::yield();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(finder.Find(prefix, kMaxDictionaryHits));
+    state.counters["hits"] = double(finder.Find(prefix, kMaxDictionaryHits).size());
+}
+BENCHMARK_CAPTURE(BM_Headwords, went, "went")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Headwords, zena, "zena")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Headwords, two_letters, "in")->Unit(benchmark::kMicrosecond);
+
+// One key press in the field of a real main window: the dictionary's
+// headwords, the search, the verb look-up and the result list rebuilt and
+// placed. The index is built before; dictionaryOpen: the dictionary has
+// opened too (otherwise the key press comes while it is still closed, as the
+// first ones after the field takes the focus may).
+void BM_KeyPress(benchmark::State& state, const char* query, bool dictionaryOpen) {
     QTemporaryDir dir;
     TMainForm form(dir.filePath(QStringLiteral("Usertext.txt")));
     SearchBox* box = form.searchBox();
     form.show();
     box->setText(QStringLiteral("xx"));
     box->refresh(); // builds the index
+    if (dictionaryOpen) {
+        QApplication::setActiveWindow(&form);
+        const bool active = QTest::qWaitForWindowActive(&form);
+        box->setFocus(); // opens the dictionary
+        if (!active || !DictionaryDataInstalled() ||
+            !QTest::qWaitFor([box] { return box->dictionaryOpen(); }, 30000)) {
+            state.SkipWithError("the dictionary did not open (dict-freedict-* installed?)");
+            return;
+        }
+    }
     const QString text = QString::fromUtf8(query);
     for (auto _ : state) {
         box->setText(text);
@@ -99,13 +154,19 @@ void BM_KeyPress(benchmark::State& state, const char* query) {
     }
     state.counters["rows"] = double(box->resultList()->count());
 }
-BENCHMARK_CAPTURE(BM_KeyPress, minulym, "minulým")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyPress, went, "went")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_KeyPress, two_letters, "in")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, minulym, "minulým", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, went, "went", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, two_letters, "in", false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, minulym_dictionary_open, "minulým", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, went_dictionary_open, "went", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KeyPress, two_letters_dictionary_open, "in", true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // The dictionary's cache goes to a folder of the run, not the user's.
+    static QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     return RunBenchmarks(argc, argv, [] {
         const QString error = BindTolvex(ExecutableDir());
         if (error.isEmpty())

@@ -4,6 +4,7 @@
 #include "CacheFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -71,8 +72,12 @@ bool WriteAtomically(const std::string& dir, const std::string& name, std::strin
     if (!MakeFolders(dir))
         return false;
     const std::string final = dir + "/" + name;
-    const std::string temporary = final + ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Two dictionaries of one process (the page's and the search field's)
+    // may write the same cache at once: each write has a file of its own.
+    static std::atomic<unsigned> writes{0};
+    const std::string temporary =
+        final + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(writes.fetch_add(1));
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     bool ok = true;

@@ -5,18 +5,32 @@
 
 #include "EntryText.h"
 #include "GrammarPlaces.h"
+#include "SpeakActions.h"
+#include "SpeakerButton.h"
+#include "SpeechEngine.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr std::size_t kHeadwordLimit = 50;
+// Room between a headword's line and its speaker.
+constexpr int kSpeakerGap = 6;
+
+bool IsHeadwordLine(const QTextBlock& block) {
+    return block.blockFormat().headingLevel() == 3;
+}
 
 QString Html(const std::string& text) {
     return QString::fromStdString(text).toHtmlEscaped();
@@ -60,9 +74,18 @@ DictionaryPage::DictionaryPage(dict::DictionaryPaths paths, dict::VerbSeam verbs
     connect(m_headwords, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showEntries(item->text()); });
     connect(m_entry, &QTextBrowser::anchorClicked, this, &DictionaryPage::followLink);
+    // The speakers stand in the text: they move with it.
+    connect(m_entry->verticalScrollBar(), &QScrollBar::valueChanged, this, &DictionaryPage::placeSpeakers);
+    connect(m_entry->horizontalScrollBar(), &QScrollBar::valueChanged, this, &DictionaryPage::placeSpeakers);
+    connect(m_entry->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &DictionaryPage::placeSpeakers);
+    m_entry->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_entry, &QWidget::customContextMenuRequested, this, [this](QPoint pos) {
+        contextMenuAt(pos)->exec(m_entry->viewport()->mapToGlobal(pos));
+    });
 
     if (!dataPresent())
-        m_entry->setHtml(Paragraphs({dict::Dictionary::MissingDataMessage()}));
+        setEntryHtml(Paragraphs({dict::Dictionary::MissingDataMessage()}));
 }
 
 DictionaryPage::~DictionaryPage() {
@@ -110,21 +133,112 @@ void DictionaryPage::fillHeadwords(const QString& prefix) {
 
 void DictionaryPage::showEntries(const QString& word) {
     if (!dataPresent()) {
-        m_entry->setHtml(Paragraphs({dict::Dictionary::MissingDataMessage()}));
+        setEntryHtml(Paragraphs({dict::Dictionary::MissingDataMessage()}));
         return;
     }
     prepareWordForms();
     const dict::LookupOutcome outcome = m_dictionary->Lookup(word.toStdString());
     m_incompleteWord = outcome.formsPending ? word : QString();
     QString html = Paragraphs(outcome.errors);
-    for (const dict::Found& found : outcome.found)
+    std::vector<QString> headwords;
+    for (const dict::Found& found : outcome.found) {
         html += entryHtml(found);
+        headwords.push_back(found.entry.direction == dict::Direction::EnglishCzech
+                                ? QString::fromStdString(found.entry.headword)
+                                : QString());
+    }
     if (outcome.found.empty() && outcome.formsPending)
         html +=
             QStringLiteral("<p>Slovník ještě načítá tvary slov, heslo se za chvíli objeví.</p>");
     else if (outcome.found.empty() && outcome.errors.empty())
         html += QStringLiteral("<p>Slovo „%1“ ve slovníku není.</p>").arg(word.toHtmlEscaped());
+    setEntryHtml(html, std::move(headwords));
+}
+
+void DictionaryPage::setEntryHtml(const QString& html, std::vector<QString> headwords) {
     m_entry->setHtml(html);
+    m_entryHeadwords = std::move(headwords);
+    makeSpeakers();
+}
+
+void DictionaryPage::setSpeechEngine(SpeechEngine& engine) {
+    m_speech = &engine;
+    makeSpeakers();
+}
+
+void DictionaryPage::makeSpeakers() {
+    for (SpeakerButton* speaker : m_speakers)
+        delete speaker;
+    m_speakers.clear();
+    if (!m_speech)
+        return;
+    for (const QString& headword : m_entryHeadwords) {
+        if (headword.isEmpty())
+            continue;
+        auto* speaker = new SpeakerButton(*m_speech, m_entry->viewport());
+        speaker->setObjectName(QStringLiteral("HeadwordSpeaker"));
+        speaker->setPlan(PlanWord(headword.toStdString()));
+        speaker->setAccessibleName(QStringLiteral("Přehrát výslovnost: %1").arg(headword));
+        m_speakers.push_back(speaker);
+    }
+    placeSpeakers();
+    for (SpeakerButton* speaker : m_speakers)
+        speaker->show();
+}
+
+void DictionaryPage::placeSpeakers() {
+    if (m_speakers.empty())
+        return;
+    const QPoint scrolled(m_entry->horizontalScrollBar()->value(), m_entry->verticalScrollBar()->value());
+    QAbstractTextDocumentLayout* layout = m_entry->document()->documentLayout();
+    std::size_t entry = 0;
+    std::size_t speaker = 0;
+    for (QTextBlock block = m_entry->document()->begin(); block.isValid() && entry < m_entryHeadwords.size();
+         block = block.next()) {
+        if (!IsHeadwordLine(block))
+            continue;
+        if (!m_entryHeadwords[entry++].isEmpty() && speaker < m_speakers.size()) {
+            const QRectF box = layout->blockBoundingRect(block);
+            const QTextLine line = block.layout()->lineCount() > 0 ? block.layout()->lineAt(0) : QTextLine();
+            const qreal width = line.isValid() ? line.naturalTextWidth() : 0;
+            const qreal lineTop = line.isValid() ? line.y() : 0;
+            const qreal lineHeight = line.isValid() ? line.height() : box.height();
+            SpeakerButton* button = m_speakers[speaker++];
+            const QPointF at(box.left() + width + kSpeakerGap,
+                             box.top() + lineTop + (lineHeight - button->height()) / 2);
+            button->move(at.toPoint() - scrolled);
+        }
+    }
+}
+
+QString DictionaryPage::englishHeadwordAt(QPoint viewportPos) const {
+    const QPoint inDocument =
+        viewportPos + QPoint(m_entry->horizontalScrollBar()->value(), m_entry->verticalScrollBar()->value());
+    QAbstractTextDocumentLayout* layout = m_entry->document()->documentLayout();
+    std::size_t entry = 0;
+    for (QTextBlock block = m_entry->document()->begin(); block.isValid() && entry < m_entryHeadwords.size();
+         block = block.next()) {
+        if (!IsHeadwordLine(block))
+            continue;
+        const QString& headword = m_entryHeadwords[entry++];
+        const QRectF box = layout->blockBoundingRect(block);
+        if (inDocument.y() >= box.top() && inDocument.y() < box.bottom())
+            return headword;
+    }
+    return {};
+}
+
+std::unique_ptr<QMenu> DictionaryPage::contextMenuAt(QPoint viewportPos) {
+    std::unique_ptr<QMenu> menu(m_entry->createStandardContextMenu(viewportPos));
+    const QString headword = englishHeadwordAt(viewportPos);
+    if (m_speech && !headword.isEmpty()) {
+        menu->addSeparator();
+        menu->addAction(CreatePlayPronunciationAction(
+            *m_speech, [word = headword.toStdString()] { return PlanWord(word); }, menu.get()));
+        // A disabled item explains itself only through its tooltip.
+        menu->setToolTipsVisible(!m_speech->available());
+    }
+    return menu;
 }
 
 QString DictionaryPage::entryHtml(const dict::Found& found) const {

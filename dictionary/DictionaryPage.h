@@ -13,10 +13,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QTextBrowser;
+class SpeakerButton;
+class SpeechEngine;
 
 class DictionaryPage : public QWidget {
     Q_OBJECT
@@ -38,6 +42,18 @@ public:
     QListWidget* headwordList() const { return m_headwords; }
     QTextBrowser* entryView() const { return m_entry; }
 
+    // A speaker beside every English headword of the entry on show, and
+    // "Přehrát výslovnost" in the headword's context menu. The engine must
+    // outlive the page.
+    void setSpeechEngine(SpeechEngine& engine);
+    // The speakers on show, one per English headword, in the entry's order.
+    const std::vector<SpeakerButton*>& headwordSpeakers() const { return m_speakers; }
+    // The English headword whose heading line holds the point (in the entry
+    // view's viewport); empty elsewhere.
+    QString englishHeadwordAt(QPoint viewportPos) const;
+    // The entry view's context menu for that point, as a right click opens it.
+    std::unique_ptr<QMenu> contextMenuAt(QPoint viewportPos);
+
 Q_SIGNALS:
     void conjugationRequested(const QString& verb);
     void irregularRowRequested(const QString& verb);
@@ -54,6 +70,9 @@ private:
     void showEntries(const QString& word);
     void followLink(const QUrl& link);
     QString entryHtml(const dict::Found& found) const;
+    void setEntryHtml(const QString& html, std::vector<QString> headwords = {});
+    void makeSpeakers();
+    void placeSpeakers();
 
     std::unique_ptr<dict::Dictionary> m_dictionary;
     QString m_incompleteWord; // shown without Hunspell's forms, to show again
@@ -61,4 +80,8 @@ private:
     QLineEdit* m_search;
     QListWidget* m_headwords;
     QTextBrowser* m_entry;
+    SpeechEngine* m_speech = nullptr;
+    // Per entry on show, in order: its headword when English, else empty.
+    std::vector<QString> m_entryHeadwords;
+    std::vector<SpeakerButton*> m_speakers; // one per English headword
 };

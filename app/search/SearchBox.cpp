@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
 constexpr int kVerbRole = Qt::UserRole + 1;
+constexpr int kHeadwordRole = Qt::UserRole + 2;
 
 QString kindName(SearchKind kind) {
     switch (kind) {
@@ -40,8 +41,9 @@ SearchBox::SearchBox(QWidget* parent, QWidget* host) : QLineEdit(parent), host_(
     setClearButtonEnabled(false);
     setAccessibleName(QStringLiteral("Hledat"));
     setAccessibleDescription(
-        QStringLiteral("Hledá v nadpisech, tabulkách, poznámkách, nepravidelných slovesech a "
-                       "rejstříku; šipkou dolů do výsledků, Enter ukáže místo, Escape vymaže."));
+        QStringLiteral("Hledá ve slovníku, v nadpisech, tabulkách, poznámkách, nepravidelných "
+                       "slovesech a rejstříku; šipkou dolů do výsledků, Enter ukáže místo, "
+                       "Escape vymaže."));
 
     list_ = new QListWidget(host_);
     list_->setObjectName(QStringLiteral("SearchResults"));
@@ -69,12 +71,49 @@ void SearchBox::setVerbLookup(std::function<QStringList(const QString&)> lookup)
     verbLookup_ = std::move(lookup);
 }
 
+void SearchBox::setDictionaryLookup(std::function<QVector<DictionaryHit>(const QString&)> lookup,
+                                    std::function<void()> open) {
+    dictionaryLookup_ = std::move(lookup);
+    openDictionary_ = std::move(open);
+}
+
+void SearchBox::dictionaryOpened() {
+    dictionaryOpen_ = true;
+    if (!list_->isVisible())
+        return;
+    const QListWidgetItem* current = list_->currentItem();
+    const int row = list_->currentRow();
+    const QVariant entry = current ? current->data(kEntryRole) : QVariant();
+    const QVariant verb = current ? current->data(kVerbRole) : QVariant();
+    refresh();
+    // The reader who went down the list stays on the row chosen; one who did
+    // not starts at the top, which is now the dictionary's.
+    if (row <= 0)
+        return;
+    for (int i = 0; i < list_->count(); ++i) {
+        const QListWidgetItem* item = list_->item(i);
+        if ((entry.isValid() && item->data(kEntryRole) == entry) ||
+            (verb.isValid() && item->data(kVerbRole) == verb)) {
+            list_->setCurrentRow(i);
+            return;
+        }
+    }
+}
+
 void SearchBox::refresh() {
     list_->clear();
     const QString query = text().simplified();
     if (query.size() < SearchIndex::kMinQueryLength || !indexSource_) {
         hideList();
         return;
+    }
+    if (dictionaryLookup_) {
+        for (const DictionaryHit& hit : RankDictionaryHits(query, dictionaryLookup_(query))) {
+            auto* item = new QListWidgetItem(DictionaryLineText(hit), list_);
+            item->setData(kHeadwordRole, hit.headword);
+            item->setToolTip(QStringLiteral("Ukáže heslo %1 ve slovníku").arg(hit.headword));
+            item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("heslo slovníku"));
+        }
     }
     if (verbLookup_) {
         for (const QString& verb : verbLookup_(query)) {
@@ -122,8 +161,11 @@ void SearchBox::activateRow(int row) {
         return;
     const QVariant verb = item->data(kVerbRole);
     const QVariant entry = item->data(kEntryRole);
+    const QVariant headword = item->data(kHeadwordRole);
     hideList();
-    if (verb.isValid())
+    if (headword.isValid())
+        Q_EMIT dictionaryChosen(headword.toString());
+    else if (verb.isValid())
         Q_EMIT verbChosen(verb.toString());
     else if (entry.isValid())
         Q_EMIT entryChosen(entry.toInt());
@@ -166,6 +208,8 @@ void SearchBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (indexSource_)
         indexSource_();
+    if (openDictionary_)
+        openDictionary_();
 }
 
 void SearchBox::focusOutEvent(QFocusEvent* event) {

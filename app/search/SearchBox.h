@@ -6,6 +6,8 @@
 // child of the window (not a popup window, so the field keeps the keyboard)
 // laid under the field while there are results to show.
 
+#include "DictionaryHits.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -33,6 +35,16 @@ public:
     void setIndexSource(std::function<const SearchIndex&()> source);
     // Infinitives of which a typed word is a form; offered before the matches.
     void setVerbLookup(std::function<QStringList(const QString&)> lookup);
+    // The dictionary's headwords for a query, offered first (a few, marked
+    // "Slovník"). The look-up answers at once, with nothing while the
+    // dictionary is still opening; open is asked when the field first takes
+    // the focus, and the opened dictionary says so by dictionaryOpened().
+    void setDictionaryLookup(std::function<QVector<DictionaryHit>(const QString&)> lookup,
+                             std::function<void()> open);
+    // The dictionary answers from now on: the list on show gets its hits, the
+    // row chosen stays chosen.
+    void dictionaryOpened();
+    bool dictionaryOpen() const { return dictionaryOpen_; }
 
     QListWidget* resultList() const { return list_; }
     // Runs the search for the field's text now and shows or hides the list.
@@ -43,6 +55,7 @@ public:
 Q_SIGNALS:
     void entryChosen(int entry); // index into the SearchIndex's entries
     void verbChosen(const QString& verb);
+    void dictionaryChosen(const QString& headword);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -58,4 +71,7 @@ private:
     QListWidget* list_;
     std::function<const SearchIndex&()> indexSource_;
     std::function<QStringList(const QString&)> verbLookup_;
+    std::function<QVector<DictionaryHit>(const QString&)> dictionaryLookup_;
+    std::function<void()> openDictionary_;
+    bool dictionaryOpen_ = false;
 };

@@ -354,6 +354,14 @@ TEST_F(MainForm, AboutPageShowsItsDescriptionCentred) {
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_TRUE(memo->isVisible());
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Časování sloves")));
+    // The dictionary's data and word forms with their makers and licences.
+    for (const char16_t* credit : {u"FreeDict", u"dict-freedict-eng-ces", u"dict-freedict-ces-eng",
+                                   u"GNU GPL verze 2 nebo novější", u"hunspell-en-us", u"SCOWL",
+                                   u"hunspell-cs"})
+        EXPECT_TRUE(memo->toPlainText().contains(QString::fromUtf16(credit)))
+            << QString::fromUtf16(credit).toStdString();
+    // The memo has no scroll bar: every line must fit it.
+    EXPECT_LE(memo->document()->size().height(), memo->viewport()->height());
     for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
         EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter)
             << b.text().toStdString();

@@ -3,16 +3,24 @@
 
 // The dictionary page with real widgets over the test dictionary.
 #include "DictionaryPage.h"
+#include "FakeSpeechEngine.h"
 #include "FakeVerbs.h"
 #include "HeldHunspell.h"
 #include "TestDictionary.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QUrl>
+
+#include "SpeakerButton.h"
 
 #include <gtest/gtest.h>
 
@@ -139,3 +147,126 @@ TEST(DictionaryPage, ShowsEntriesAtOnceWhileHunspellLoadsAndCompletesThemWhenItH
     page.lookUp(QStringLiteral("ženami"));
     EXPECT_TRUE(page.entryView()->toPlainText().contains(QStringLiteral("ženami → žena")));
 }
+
+namespace {
+
+// The heading lines of the entries on show, in the viewport's coordinates.
+QList<QRect> HeadingLines(const QTextBrowser* view) {
+    QList<QRect> lines;
+    const QPoint scrolled(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+    for (QTextBlock b = view->document()->begin(); b.isValid(); b = b.next())
+        if (b.blockFormat().headingLevel() == 3)
+            lines << view->document()->documentLayout()->blockBoundingRect(b).toRect().translated(-scrolled);
+    return lines;
+}
+
+QAction* PlayAction(QMenu& menu) {
+    for (QAction* action : menu.actions())
+        if (action->text() == QStringLiteral("Přehrát výslovnost"))
+            return action;
+    return nullptr;
+}
+
+// A shown page over the test dictionary, speaking through a recording engine.
+class SpeakingPage : public ::testing::Test {
+protected:
+    void open(QSize size, bool speechAvailable = true) {
+        engine.isAvailable = speechAvailable;
+        pagePtr = std::make_unique<DictionaryPage>(WriteTestDictionary(dir.path()), FakeVerbs());
+        pagePtr->setSpeechEngine(engine);
+        pagePtr->resize(size);
+        pagePtr->show();
+    }
+    DictionaryPage& page() { return *pagePtr; }
+
+    TemporaryDir dir;
+    FakeSpeechEngine engine;
+    std::unique_ptr<DictionaryPage> pagePtr;
+};
+
+} // namespace
+
+TEST_F(SpeakingPage, SpeakersBesideEnglishHeadwordsSayThem) {
+    open({800, 500});
+    DictionaryPage& page = this->page();
+
+    // "went" shows the entry of "go" and its own: a speaker for each, on its heading line,
+    // right of the headword.
+    page.lookUp(QStringLiteral("went"));
+    const QList<QRect> headings = HeadingLines(page.entryView());
+    ASSERT_EQ(page.headwordSpeakers().size(), 2u);
+    ASSERT_EQ(headings.size(), 2);
+    QStringList said;
+    for (std::size_t i = 0; i < 2; ++i) {
+        SpeakerButton* speaker = page.headwordSpeakers()[i];
+        EXPECT_TRUE(speaker->isVisible());
+        EXPECT_TRUE(speaker->isEnabled());
+        const QRect heading = headings[int(i)];
+        EXPECT_TRUE(heading.contains(QPoint(heading.left() + 1, speaker->geometry().center().y())))
+            << i << " speaker at " << speaker->geometry().y() << ", heading " << heading.y();
+        EXPECT_GT(speaker->x(), heading.left() + 10);
+        engine.log.clear();
+        QTest::mouseClick(speaker, Qt::LeftButton);
+        ASSERT_EQ(engine.log.size(), 2u);
+        EXPECT_EQ(engine.log[0], "stop");
+        said << QString::fromStdString(engine.log[1]);
+    }
+    said.sort();
+    EXPECT_EQ(said, (QStringList{"say go", "say went"}));
+
+    // The heading's context menu says it too; the text below offers no such item.
+    auto menu = page.contextMenuAt(QPoint(headings[0].left() + 2, headings[0].center().y()));
+    QAction* play = PlayAction(*menu);
+    ASSERT_NE(play, nullptr);
+    engine.log.clear();
+    play->trigger();
+    // The dictionary form reached from the typed one leads.
+    EXPECT_EQ(page.englishHeadwordAt(headings[0].center()), QStringLiteral("go"));
+    EXPECT_EQ(engine.log, (std::vector<std::string>{"stop", "say go"}));
+    menu = page.contextMenuAt(QPoint(headings[0].left() + 2, headings[0].bottom() + 8));
+    EXPECT_EQ(PlayAction(*menu), nullptr);
+
+    // A Czech headword gets no speaker; the old speakers are gone.
+    page.lookUp(QStringLiteral("pes"));
+    const QList<QRect> czech = HeadingLines(page.entryView());
+    ASSERT_FALSE(czech.isEmpty());
+    EXPECT_TRUE(page.entryView()->toPlainText().startsWith(QStringLiteral("pes")));
+    EXPECT_EQ(page.englishHeadwordAt(czech[0].center()), QString());
+    EXPECT_EQ(std::size_t(page.findChildren<SpeakerButton*>().size()), page.headwordSpeakers().size());
+    auto czechMenu = page.contextMenuAt(czech[0].center());
+    EXPECT_EQ(PlayAction(*czechMenu), nullptr);
+}
+
+TEST_F(SpeakingPage, SpeakerFollowsTheTextWhenItScrolls) {
+    open({500, 160});
+    DictionaryPage& page = this->page();
+    page.lookUp(QStringLiteral("went"));
+    ASSERT_EQ(page.headwordSpeakers().size(), 2u);
+    QScrollBar* bar = page.entryView()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the entry must not fit the view";
+    SpeakerButton* last = page.headwordSpeakers()[1];
+    const int before = last->y();
+    bar->setValue(bar->maximum());
+    EXPECT_EQ(last->y(), before - bar->maximum());
+    const QRect heading = HeadingLines(page.entryView()).at(1);
+    EXPECT_TRUE(heading.contains(QPoint(heading.left() + 1, last->geometry().center().y())));
+}
+
+TEST_F(SpeakingPage, WithoutSpeechTheSpeakerAndItsMenuItemAreDisabledAndSayWhatToInstall) {
+    open({800, 500}, false);
+    DictionaryPage& page = this->page();
+    page.lookUp(QStringLiteral("mouse"));
+    ASSERT_EQ(page.headwordSpeakers().size(), 1u);
+    SpeakerButton* speaker = page.headwordSpeakers()[0];
+    EXPECT_FALSE(speaker->isEnabled());
+    EXPECT_TRUE(speaker->toolTip().contains(QStringLiteral("speech-dispatcher-espeak-ng")));
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    const QRect heading = HeadingLines(page.entryView()).at(0);
+    auto menu = page.contextMenuAt(heading.center());
+    QAction* play = PlayAction(*menu);
+    ASSERT_NE(play, nullptr);
+    EXPECT_FALSE(play->isEnabled());
+    EXPECT_TRUE(menu->toolTipsVisible());
+    EXPECT_TRUE(engine.log.empty());
+}
+

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
+#include <thread>
 
 using namespace dict;
 using namespace dict_test;
@@ -85,4 +86,28 @@ TEST_F(ReverseCache, AnUnwritableCacheFolderOnlyCostsTheCache) {
     ASSERT_TRUE(reverse) << reverse.error();
     EXPECT_EQ(reverse->origin(), CacheOrigin::BuiltNotCached);
     EXPECT_EQ(reverse->Find("pes").size(), 1u);
+}
+
+TEST_F(ReverseCache, TwoWritersAtOnceLeaveOneWholeCacheAndNoTemporaryFiles) {
+    // The dictionary page and the search field each have a dictionary: on the
+    // first run both may build and write the same cache at the same moment.
+    const std::string body(200000, 'x');
+    const std::vector<FileStamp> sources = {{1, 2}};
+    const auto write = [&] {
+        for (int i = 0; i < 40; ++i)
+            EXPECT_EQ(WriteCache(cache, "twice.idx", "TEST 1", sources, body), CacheOrigin::Built);
+    };
+    std::thread first(write);
+    std::thread second(write);
+    first.join();
+    second.join();
+    const std::optional<CacheBody> read = ReadCache(cache, "twice.idx", "TEST 1", sources);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->bytes(), body);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(cache)) {
+        EXPECT_EQ(entry.path().filename(), "twice.idx");
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
 }

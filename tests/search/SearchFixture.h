@@ -26,7 +26,17 @@
 
 class SearchFixture : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { ASSERT_EQ(BindTolvex(ExecutableDir()), QString()); }
+    static void SetUpTestSuite() {
+        ASSERT_EQ(BindTolvex(ExecutableDir()), QString());
+        // The search field's dictionary keeps its reverse index in the cache
+        // folder: one for the suite, never the user's.
+        cacheDir = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CACHE_HOME", cacheDir->path().toUtf8());
+    }
+    static void TearDownTestSuite() {
+        qunsetenv("XDG_CACHE_HOME");
+        cacheDir.reset();
+    }
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
@@ -63,6 +73,13 @@ protected:
         }
     }
     QListWidget* results() const { return box->resultList(); }
+    // The first row that is not the dictionary's (those come first when it is open).
+    int firstGrammarRow() const {
+        for (int i = 0; i < results()->count(); ++i)
+            if (!results()->item(i)->text().startsWith(QStringLiteral("Slovník  —")))
+                return i;
+        return -1;
+    }
     // Row of the result list whose text contains needle; -1 when none.
     int resultRow(const QString& needle) const {
         for (int i = 0; i < results()->count(); ++i)
@@ -80,4 +97,5 @@ protected:
     SearchBox* box = nullptr;
     QStringList popups;
     QList<QPoint> popupPlaces;
+    static inline std::unique_ptr<QTemporaryDir> cacheDir;
 };

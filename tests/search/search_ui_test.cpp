@@ -5,6 +5,8 @@
 // results, and the jump with its fading mark.
 #include "SearchFixture.h"
 
+#include "DictionaryHits.h"
+#include "DictionaryPage.h"
 #include "FoundMark.h"
 #include "PageLibrary.h"
 #include "SearchIndex.h"
@@ -12,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QPointer>
+#include <QTextBrowser>
 
 namespace {
 
@@ -58,7 +61,8 @@ TEST_F(SearchFixture, ListShowsMatchesFromTwoCharactersOn) {
     EXPECT_FALSE(results()->isVisible());
     type(QStringLiteral("pridavna"));
     ASSERT_TRUE(results()->isVisible());
-    EXPECT_TRUE(results()->item(0)->text().contains(QStringLiteral("Přídavná jména")));
+    ASSERT_GE(firstGrammarRow(), 0);
+    EXPECT_TRUE(results()->item(firstGrammarRow())->text().contains(QStringLiteral("Přídavná jména")));
     EXPECT_LE(results()->count(), 50);
     // The list lies under the field, inside the window.
     const QPoint fieldBottom = box->mapTo(form.get(), QPoint(0, box->height()));
@@ -183,8 +187,13 @@ TEST_F(SearchFixture, AVerbFormOffersTheConjugationOfItsVerb) {
         SCOPED_TRACE(c.typed);
         type(QString::fromLatin1(c.typed));
         ASSERT_TRUE(results()->isVisible());
-        EXPECT_TRUE(results()->item(0)->text().endsWith(QString::fromLatin1(c.verb)));
-        QTest::keyClick(box, Qt::Key_Return); // the first row is the offer
+        // The offer is the first row after the dictionary's.
+        const int offer = firstGrammarRow();
+        ASSERT_GE(offer, 0);
+        EXPECT_TRUE(results()->item(offer)->text().endsWith(QString::fromLatin1(c.verb)));
+        for (int i = 0; i < offer; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+        QTest::keyClick(box, Qt::Key_Return);
         EXPECT_EQ(activePage(), QStringLiteral("57"));
         Sheet* page57 = sheet("ScrollBox57");
         auto* input = page57->findChild<QLineEdit*>(QStringLiteral("Edit1"));
@@ -193,6 +202,92 @@ TEST_F(SearchFixture, AVerbFormOffersTheConjugationOfItsVerb) {
         EXPECT_EQ(input->text(), QString::fromLatin1(c.verb));
         EXPECT_EQ(past->text(), QString::fromLatin1(c.past));
     }
+}
+
+// A dictionary that answers as the test says, recording the queries.
+struct FakeDictionary {
+    bool open = false;
+    int openRequests = 0;
+    QVector<DictionaryHit> hits;
+    QStringList queries;
+};
+
+void install(SearchBox* box, FakeDictionary& fake) {
+    box->setDictionaryLookup(
+        [&fake](const QString& query) {
+            fake.queries << query;
+            return fake.open ? fake.hits : QVector<DictionaryHit>{};
+        },
+        [&fake] { ++fake.openRequests; });
+}
+
+TEST_F(SearchFixture, DictionaryHitsComeFirstAFewAndLeadToTheEntry) {
+    FakeDictionary fake;
+    fake.open = true;
+    for (const char* word : {"wench", "wend", "went", "wentletrap", "wenzel", "wenny", "wens"})
+        fake.hits.append({QString::fromLatin1(word), true});
+    install(box, fake);
+    form->topicTree()->setFocus();
+    type(QStringLiteral("went"));
+    EXPECT_EQ(fake.openRequests, 1); // asked when the field took the focus
+    ASSERT_TRUE(results()->isVisible());
+    ASSERT_EQ(firstGrammarRow(), kMaxDictionaryHits);
+    EXPECT_EQ(results()->item(0)->text(), QStringLiteral("Slovník  —  went  (anglicky → česky)"));
+    EXPECT_TRUE(results()->item(kMaxDictionaryHits)->text().startsWith(QStringLiteral("Časování slovesa")));
+    EXPECT_GE(resultRow(QStringLiteral("go, went, gone")), kMaxDictionaryHits);
+
+    // Enter on the first row shows that entry on the dictionary page.
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(results()->isVisible());
+    EXPECT_EQ(activePage(), QStringLiteral("2"));
+    ASSERT_NE(form->dictionaryPage(), nullptr);
+    EXPECT_EQ(form->dictionaryPage()->searchField()->text(), QStringLiteral("went"));
+}
+
+TEST_F(SearchFixture, HitsOfADictionaryStillOpeningArriveLaterAndKeepTheRowChosen) {
+    FakeDictionary fake;
+    fake.hits = {{QStringLiteral("mesic"), false}, {QStringLiteral("měsíce"), false}};
+    install(box, fake);
+    type(QStringLiteral("mesice"));
+    ASSERT_TRUE(results()->isVisible());
+    // Not open yet: the grammar answers alone, at once.
+    EXPECT_EQ(firstGrammarRow(), 0);
+    EXPECT_FALSE(fake.queries.isEmpty());
+    const int grammarRows = results()->count();
+    QTest::keyClick(box, Qt::Key_Down);
+    const QString chosen = results()->currentItem()->text();
+
+    fake.open = true;
+    box->dictionaryOpened();
+    EXPECT_TRUE(box->dictionaryOpen());
+    EXPECT_EQ(results()->count(), grammarRows + 2);
+    EXPECT_EQ(results()->item(0)->text(), QStringLiteral("Slovník  —  měsíce  (česky → anglicky)"));
+    EXPECT_EQ(results()->currentItem()->text(), chosen);
+
+    // A reader who had not moved starts at the top, on the dictionary.
+    fake.open = false;
+    type(QStringLiteral("mesice"));
+    fake.open = true;
+    box->dictionaryOpened();
+    EXPECT_EQ(results()->currentRow(), 0);
+    // With the list closed nothing is shown.
+    QTest::keyClick(box, Qt::Key_Escape);
+    box->dictionaryOpened();
+    EXPECT_FALSE(results()->isVisible());
+}
+
+TEST_F(SearchFixture, DebianDictionaryOpensOnFocusAndItsHeadwordsAreOffered) {
+    if (!DictionaryDataInstalled())
+        GTEST_SKIP() << "Debian's FreeDict dictionaries are not installed";
+    box->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->dictionaryOpen(); }, 30000));
+    type(QStringLiteral("zena"));
+    ASSERT_GE(resultRow(QStringLiteral("Slovník  —  žena  (česky → anglicky)")), 0);
+    EXPECT_EQ(resultRow(QStringLiteral("Slovník")), 0);
+    EXPECT_LE(firstGrammarRow(), kMaxDictionaryHits);
+    box->activateRow(0);
+    EXPECT_EQ(activePage(), QStringLiteral("2"));
+    EXPECT_TRUE(form->dictionaryPage()->entryView()->toPlainText().contains(QStringLiteral("woman")));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include "WorkbookPage.h"
 
+#include "FakeSpeechEngine.h"
+#include "SpeakerButton.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -125,4 +128,54 @@ TEST_F(WorkbookPageTest, StartAgainAsksFirst) {
     EXPECT_EQ(session.mistakesToday(), 0);
 }
 
+TEST_F(WorkbookPageTest, ASpeakerAfterTheCheckSaysTheRightAnswer) {
+    FakeSpeechEngine engine;
+    page->setSpeechEngine(engine);
+    SpeakerButton* speaker = page->answerSpeaker();
+    ASSERT_NE(speaker, nullptr);
+    page->startExercise(Exercise::IrregularForms);
+    EXPECT_FALSE(speaker->isVisible()); // nothing checked yet: it would give the answer away
+
+    // A wrong answer: the speaker says the right forms, not the typed ones.
+    type("goed");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(speaker->isVisible());
+    EXPECT_TRUE(speaker->isEnabled());
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    EXPECT_EQ(engine.log, (std::vector<std::string>{"stop", "say go", "pause 500", "say went", "pause 500",
+                                                    "say gone"}));
+    key(Qt::Key_Return);
+    EXPECT_FALSE(speaker->isVisible()); // the next item, unchecked
+
+    // A right answer can be heard too.
+    type("brought");
+    key(Qt::Key_Tab);
+    type("brought");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(speaker->isVisible());
+    engine.log.clear();
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    EXPECT_EQ(engine.log, (std::vector<std::string>{"stop", "say bring", "pause 500", "say brought",
+                                                    "pause 500", "say brought"}));
+    // The end of the session has no answer to say.
+    key(Qt::Key_Return);
+    EXPECT_FALSE(speaker->isVisible());
+}
+
+TEST_F(WorkbookPageTest, WithoutSpeechTheAnswerSpeakerIsDisabledAndSaysWhatToInstall) {
+    FakeSpeechEngine engine;
+    engine.isAvailable = false;
+    page->setSpeechEngine(engine);
+    page->startExercise(Exercise::IrregularForms);
+    type("goed");
+    key(Qt::Key_Return);
+    SpeakerButton* speaker = page->answerSpeaker();
+    ASSERT_TRUE(speaker->isVisible());
+    EXPECT_FALSE(speaker->isEnabled());
+    EXPECT_TRUE(speaker->toolTip().contains("qt6-speech-speechd-plugin"));
+    QTest::mouseClick(speaker, Qt::LeftButton);
+    EXPECT_TRUE(engine.log.empty());
+}
+
 } // namespace
+

@@ -3,6 +3,9 @@
 
 #include "WorkbookPage.h"
 
+#include "SpeakerButton.h"
+#include "SpokenAnswer.h"
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QFormLayout>
@@ -125,7 +128,9 @@ QWidget* WorkbookPage::buildExercise() {
     m_verdict = new QLabel;
     m_verdict->setTextFormat(Qt::RichText);
     m_verdict->setWordWrap(true);
-    v->addWidget(m_verdict);
+    m_verdictRow = new QHBoxLayout;
+    m_verdictRow->addWidget(m_verdict, 1);
+    v->addLayout(m_verdictRow);
     m_links = new QLabel;
     m_links->setTextFormat(Qt::RichText);
     connect(m_links, &QLabel::linkActivated, this, [this](const QString& link) {
@@ -201,6 +206,19 @@ void WorkbookPage::repeatMistakes() {
     showItem();
 }
 
+void WorkbookPage::setSpeechEngine(SpeechEngine& engine) {
+    if (m_speaker)
+        return;
+    m_speaker = new SpeakerButton(engine);
+    m_speaker->setObjectName(QStringLiteral("AnswerSpeaker"));
+    // What is right is asked at the click: the item on show then.
+    m_speaker->setPlanSource([this]() -> SpeechPlan {
+        return m_session->hasCurrent() ? SpokenAnswer(m_session->current()) : SpeechPlan{};
+    });
+    m_verdictRow->insertWidget(0, m_speaker, 0, Qt::AlignTop);
+    m_speaker->setVisible(m_checked && m_session->hasCurrent());
+}
+
 void WorkbookPage::startAgain() {
     if (!m_confirm(QStringLiteral("Opravdu zapomenout všechny odpovědi a začít pracovní sešit znovu?"))) return;
     const QString error = m_session->reset();
@@ -213,6 +231,8 @@ void WorkbookPage::showItem() {
     m_checked = false;
     m_verdict->clear();
     m_links->clear();
+    if (m_speaker)
+        m_speaker->hide();
     m_checkButton->setText(QStringLiteral("Zkontrolovat"));
     if (!m_session->hasCurrent()) {
         m_counter->clear();
@@ -296,6 +316,10 @@ void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
         m_links->setText(links.join(QStringLiteral(" · ")));
     }
     m_verdict->setText(html);
+    if (m_speaker) {
+        m_speaker->updateAvailability();
+        m_speaker->show();
+    }
     for (QLineEdit* edit : m_blanks) edit->setReadOnly(true);
     m_checkButton->setText(QStringLiteral("Další"));
     announce(spoken);

@@ -17,7 +17,10 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QHBoxLayout;
 class QStackedWidget;
+class SpeakerButton;
+class SpeechEngine;
 
 class WorkbookPage : public QWidget {
     Q_OBJECT
@@ -30,6 +33,11 @@ public:
 
     // The groups offered for learning irregular verbs by pattern.
     void setVerbPatterns(QList<VerbPattern> patterns);
+
+    // A speaker beside the verdict of a checked answer that says the right
+    // answer in English. The engine must outlive the page.
+    void setSpeechEngine(SpeechEngine& engine);
+    SpeakerButton* answerSpeaker() const { return m_speaker; }
 
     // Shown above the overview, e.g. that a damaged progress file was set aside.
     void setNotice(const QString& notice);
@@ -75,6 +83,8 @@ private:
     QList<QLabel*> m_blankLabels;
     QList<QLineEdit*> m_blanks;
     QLabel* m_verdict = nullptr;
+    QHBoxLayout* m_verdictRow = nullptr;
+    SpeakerButton* m_speaker = nullptr;
     QLabel* m_links = nullptr;
     QLabel* m_saveError = nullptr;
     QPushButton* m_checkButton = nullptr;

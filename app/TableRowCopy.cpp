@@ -53,6 +53,9 @@ TableRowCopy::TableRowCopy(Sheet* sheet) : QObject(sheet), sheet_(sheet) {
         panel->installEventFilter(this);
     }
     mark_ = new SelectionMark(content);
+    // Measured from the panels as they stand, at any zoom.
+    Sheet::placesItself(mark_);
+    connect(sheet, &Sheet::zoomChanged, this, [this] { showSelection(); });
     menu_ = new TPopupMenu(sheet);
     menu_->setObjectName(QStringLiteral("TableCopyMenu"));
     copyAction_ = menu_->addAction(QStringLiteral("Kopírovat"));

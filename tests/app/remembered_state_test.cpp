@@ -84,7 +84,6 @@ TEST(RememberedState, ValuesOutOfRangeFallBackOneByOne) {
 
 TEST(RememberedState, AZoomThatIsNoStepIsTakenAs100) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("brevanta.ini"));
     const struct {
         const char* stored;
         int zoom;
@@ -93,7 +92,10 @@ TEST(RememberedState, AZoomThatIsNoStepIsTakenAs100) {
         {"130", 100}, {"250", 100}, {"90", 100},  {"-150", 100}, // between or beyond them
         {"abc", 100}, {"150abc", 100}, {"", 100}, {"1.5e2", 100}, // damaged
     };
+    int n = 0;
     for (const auto& c : cases) {
+        // A file of its own each: QSettings keeps what it read of a path.
+        const QString path = dir.filePath(QStringLiteral("brevanta%1.ini").arg(++n));
         writeBytes(path, QByteArray("version=1\n[pages]\nzoom=") + c.stored + "\n");
         const std::optional<RememberedState> state = ReadRememberedState(path);
         ASSERT_TRUE(state) << c.stored;

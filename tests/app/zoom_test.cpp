@@ -8,6 +8,7 @@
 #include "IrregularVerbsHeader.h"
 #include "MainFormFixture.h"
 #include "PageZoom.h"
+#include "TablePanel.h"
 #include "TolvexApi.h"
 
 #include <QApplication>
@@ -157,10 +158,16 @@ TEST_F(Zoom, TheConjugationPageAndTheIrregularVerbsZoom) {
     const int pitch = IrregularRowPitch(columns.first());
     EXPECT_GE(pitch, 19);
     EXPECT_EQ(IrregularRowAt(columns.first(), QPoint(5, pitch * 10 + pitch / 2)), 10);
-    for (const SheetElementInfo& e : verbs->elements())
-        for (const char* head : kIrregularHeaderPanels)
-            if (e.widget && e.name == QLatin1String(head))
+    int heads = 0;
+    for (const SheetElementInfo& e : verbs->elements()) {
+        for (const char* head : kIrregularHeaderPanels) {
+            if (e.widget && e.name == QLatin1String(head)) {
                 EXPECT_EQ(e.widget->y(), verbs->verticalScrollBar()->value()) << head;
+                ++heads;
+            }
+        }
+    }
+    EXPECT_EQ(heads, int(std::size(kIrregularHeaderPanels)));
 }
 
 TEST_F(Zoom, IsRememberedAndADamagedValueIsTakenAs100) {

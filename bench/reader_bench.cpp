@@ -90,12 +90,14 @@ void BM_BackAndForward(benchmark::State& state) {
     state.counters["moved"] = double(moves) / double(state.iterations());
 }
 
-// Ctrl+plus and Ctrl+minus on the nouns page (two hundred table rows), by
-// turns between 100 % and 200 %: each step places and sizes every element
-// and font again and repaints the view.
+// Ctrl+plus and Ctrl+minus on a page, by turns between 100 % and 200 %:
+// each step places and sizes every element and font again and repaints the
+// view. Pages: the nouns (10), the irregular verbs (53, five columns of 217
+// rows), the verb forms (55, the most elements), the conjugation (57).
 void BM_ZoomPage(benchmark::State& state) {
     Window w;
-    w.form.showPlace({QStringLiteral("10"), 14});
+    const QString page = QString::number(state.range(0));
+    w.form.showPlace({page, std::nullopt});
     answer(w.form);
     bool in = true;
     double totalMs = 0;
@@ -112,14 +114,13 @@ void BM_ZoomPage(benchmark::State& state) {
             in = true;
     }
     report(state, totalMs);
-    state.counters["elements"] =
-        double(w.form.pageSheet(QStringLiteral("10"))->elements().size());
+    state.counters["elements"] = double(w.form.pageSheet(page)->elements().size());
 }
 
 } // namespace
 
 BENCHMARK(BM_ShowPlace)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_BackAndForward)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_ZoomPage)->Unit(benchmark::kMillisecond)->Iterations(100);
+BENCHMARK(BM_ZoomPage)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(10)->Arg(53)->Arg(55)->Arg(57);
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

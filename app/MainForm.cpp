@@ -104,6 +104,7 @@ TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* p
     buildKeyboardAccess();
     buildHistory();
     buildCopying();
+    buildZoom();
     nameMainWindowParts();
 }
 

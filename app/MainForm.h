@@ -99,6 +99,11 @@ public:
     // The places shown, for Back and Forward.
     const PlaceHistory& history() const { return history_; }
 
+    // The content pages' zoom in per cent (PageZoom.h); any other value
+    // than a step is taken as 100 %.
+    void setPageZoom(int percent);
+    int pageZoom() const { return pageZoom_; }
+
     int currentTopic() const { return CurrentTopic; }
     int menuPage() const { return MenuPage; }
 
@@ -223,6 +228,10 @@ private:
     void PrintClick();
     void SavePdfClick();
 
+    // Zoom of the content pages (MainFormZoom.cpp).
+    void buildZoom();
+    bool zoomsWithPages(const Sheet* sheet) const;
+
     // Remembered state (MainFormSettings.cpp).
     void applyRememberedState();
     void writeRememberedState();
@@ -261,6 +270,7 @@ private:
     QString statePath_;
     std::optional<RememberedState> remembered_;
     int contentsWidth_ = 0; // the contents panel's width while it is hidden
+    int pageZoom_ = 100;
 
     TImageList* ImageList1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;

@@ -55,7 +55,32 @@ QWidget* TMainForm::printablePage() const {
     return Pages->currentWidget();
 }
 
+namespace {
+
+// Paper gets the page as the page files lay it out, whatever the zoom on
+// the screen: the sheet is at 100 % while it is printed.
+class PrintedAt100 {
+public:
+    explicit PrintedAt100(Sheet* sheet) : sheet_(sheet), zoom_(sheet ? sheet->zoom() : 100) {
+        if (sheet_)
+            sheet_->setZoom(100);
+    }
+    ~PrintedAt100() {
+        if (sheet_)
+            sheet_->setZoom(zoom_);
+    }
+    PrintedAt100(const PrintedAt100&) = delete;
+    PrintedAt100& operator=(const PrintedAt100&) = delete;
+
+private:
+    Sheet* sheet_;
+    int zoom_;
+};
+
+} // namespace
+
 Result<int, QString> TMainForm::savePageAsPdf(const QString& path) {
+    const PrintedAt100 unzoomed(pageSheet(Pages->activePageCaption()));
     return SavePageAsPdf(printablePage(), path);
 }
 
@@ -65,6 +90,7 @@ void TMainForm::PrintClick() {
     dialog.setWindowTitle(QStringLiteral("Tisk"));
     if (dialog.exec() != QDialog::Accepted)
         return;
+    const PrintedAt100 unzoomed(pageSheet(Pages->activePageCaption()));
     if (const Result<int, QString> printed = PrintPage(printablePage(), printer); !printed)
         ReportError(this, printed.error());
 }

@@ -40,6 +40,7 @@ RememberedState TMainForm::stateNow() const {
     state.page = place.page;
     state.horizontal = place.horizontal;
     state.vertical = place.vertical;
+    state.zoom = pageZoom_;
     return state;
 }
 
@@ -54,6 +55,7 @@ void TMainForm::applyRememberedState() {
     }
     if (!state.contentsVisible)
         HideTopicBtnClick();
+    setPageZoom(state.zoom);
     if (state.page.isEmpty() || !FindPage(state.page))
         return;
     showPlace({state.page, std::nullopt});

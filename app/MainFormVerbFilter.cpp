@@ -45,7 +45,7 @@ protected:
 private:
     int rowAt(int y) const {
         const int rows = panel_->property("rowsShown").toInt();
-        return rows > 0 && y >= 0 ? std::min(y / kIrregularRowPitch, rows - 1) : -1;
+        return rows > 0 && y >= 0 ? std::min(y / IrregularRowPitch(panel_), rows - 1) : -1;
     }
 
     QWidget* panel_;

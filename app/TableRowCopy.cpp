@@ -3,6 +3,7 @@
 
 #include "TableRowCopy.h"
 
+#include "PageZoom.h"
 #include "PopupMenu.h"
 #include "Sheet.h"
 #include "TablePanel.h"
@@ -53,6 +54,9 @@ TableRowCopy::TableRowCopy(Sheet* sheet) : QObject(sheet), sheet_(sheet) {
         panel->installEventFilter(this);
     }
     mark_ = new SelectionMark(content);
+    // Measured from the panels as they stand, at any zoom.
+    Sheet::placesItself(mark_);
+    connect(sheet, &Sheet::zoomChanged, this, [this] { showSelection(); });
     menu_ = new TPopupMenu(sheet);
     menu_->setObjectName(QStringLiteral("TableCopyMenu"));
     copyAction_ = menu_->addAction(QStringLiteral("Kopírovat"));
@@ -71,14 +75,16 @@ QVector<TTablePanel*> TableRowCopy::tableOf(TTablePanel* panel) const {
             same.append(other);
     std::sort(same.begin(), same.end(),
               [](const TTablePanel* a, const TTablePanel* b) { return a->x() < b->x(); });
-    // Only the run of panels edge to edge around the clicked one.
+    // Only the run of panels edge to edge around the clicked one (the gap
+    // grows with the zoom).
+    const int gap = ZoomedLength(kTableGap, sheet_->shownZoom());
     const qsizetype at = same.indexOf(panel);
     qsizetype first = at;
     qsizetype last = at;
-    while (first > 0 && same[first]->x() - same[first - 1]->geometry().right() <= kTableGap)
+    while (first > 0 && same[first]->x() - same[first - 1]->geometry().right() <= gap)
         --first;
     while (last + 1 < same.size() &&
-           same[last + 1]->x() - same[last]->geometry().right() <= kTableGap)
+           same[last + 1]->x() - same[last]->geometry().right() <= gap)
         ++last;
     return same.mid(first, last - first + 1);
 }

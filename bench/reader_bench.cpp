@@ -2,14 +2,16 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 // The window following the reader: showing a place (page, tree, title,
-// chapters, scroll) and a step Back and Forward, each with the repaint the
-// reader waits for. Goal: each under 16 ms (one frame); the figure is
+// chapters, scroll), a step Back and Forward, and a zoom step of the page
+// shown (every element laid out again), each with the repaint the reader
+// waits for. Goal: each under 16 ms (one frame); the figure is
 // printed as goal_ratio (time / 16 ms) first.
 //
 //   build/bin/reader_bench --benchmark_counters_tabular=true
 
 #include "MainForm.h"
 #include "OffscreenApplication.h"
+#include "Sheet.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -88,9 +90,37 @@ void BM_BackAndForward(benchmark::State& state) {
     state.counters["moved"] = double(moves) / double(state.iterations());
 }
 
+// Ctrl+plus and Ctrl+minus on a page, by turns between 100 % and 200 %:
+// each step places and sizes every element and font again and repaints the
+// view. Pages: the nouns (10), the irregular verbs (53, five columns of 217
+// rows), the verb forms (55, the most elements), the conjugation (57).
+void BM_ZoomPage(benchmark::State& state) {
+    Window w;
+    const QString page = QString::number(state.range(0));
+    w.form.showPlace({page, std::nullopt});
+    answer(w.form);
+    bool in = true;
+    double totalMs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(w.form.topicTree(), in ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+        answer(w.form);
+        totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                             start)
+                       .count();
+        if (w.form.pageZoom() == 200)
+            in = false;
+        else if (w.form.pageZoom() == 100)
+            in = true;
+    }
+    report(state, totalMs);
+    state.counters["elements"] = double(w.form.pageSheet(page)->elements().size());
+}
+
 } // namespace
 
 BENCHMARK(BM_ShowPlace)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(BM_BackAndForward)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_ZoomPage)->Unit(benchmark::kMillisecond)->Iterations(100)->Arg(10)->Arg(53)->Arg(55)->Arg(57);
 
 int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

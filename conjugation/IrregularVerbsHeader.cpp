@@ -78,18 +78,22 @@ void KeepIrregularHeaderInView(Sheet* sheet53) {
     auto strips = std::make_shared<std::vector<Strip>>();
     for (const char* name : kIrregularHeaderPanels)
         if (QWidget* panel = elementWidget(sheet53, name))
-            strips->push_back({panel, panel->y()});
+            strips->push_back({panel, sheet53->elementGeometry(panel).top()});
     if (strips->empty())
         return;
     QScrollBar* bar = sheet53->verticalScrollBar();
-    QObject::connect(bar, &QScrollBar::valueChanged, sheet53, [strips](int value) {
+    // In the content widget's pixels: the strip's top at the zoom shown.
+    const auto keep = [strips, sheet53](int value) {
         for (const Strip& s : *strips) {
             if (!s.panel)
                 continue;
-            s.panel->move(s.panel->x(), std::max(s.top, value));
+            const int top = sheet53->toContent(QRect(0, s.top, 1, 1)).top();
+            s.panel->move(s.panel->x(), std::max(top, value));
             s.panel->raise();
         }
-    });
+    };
+    QObject::connect(bar, &QScrollBar::valueChanged, sheet53, keep);
+    QObject::connect(sheet53, &Sheet::zoomChanged, sheet53, [keep, bar] { keep(bar->value()); });
 }
 
 QVector<QWidget*> IrregularColumns(const Sheet* sheet53) {
@@ -110,12 +114,19 @@ void ShowCutCellsAsTooltips(Sheet* sheet53, std::function<QString(int row)> rowT
             new CutCellTips(panel, rowTip);
 }
 
+int IrregularRowPitch(const QWidget* column) {
+    // As the panel paints its rows: its height shared out among them.
+    const auto* panel = qobject_cast<const TTablePanel*>(column);
+    const int rows = panel ? panel->RowsCount() : 0;
+    return rows > 0 ? std::max(column->height() / rows, 1) : kIrregularRowPitch;
+}
+
 int IrregularRowAt(const QWidget* target, QPoint pos) {
     const auto* panel = qobject_cast<const TTablePanel*>(target);
     if (!panel || pos.y() < 0 ||
         std::none_of(std::begin(kColumnPanels), std::end(kColumnPanels),
                      [panel](const char* name) { return panel->objectName() == QLatin1String(name); }))
         return -1;
-    const int row = pos.y() / kIrregularRowPitch;
+    const int row = pos.y() / IrregularRowPitch(panel);
     return row < panel->RowsCount() ? row : -1;
 }

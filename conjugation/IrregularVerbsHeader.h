@@ -28,6 +28,8 @@ void ShowCutCellsAsTooltips(Sheet* sheet53, std::function<QString(int row)> rowT
 // The row (from 0, as shown) of the table at pos in target, when target is
 // one of the five columns; otherwise -1.
 int IrregularRowAt(const QWidget* target, QPoint pos);
+// The height of a row of a column as the column stands (at any zoom).
+int IrregularRowPitch(const QWidget* column);
 
 // The five column panels of the table, left to right (those the sheet has).
 QVector<QWidget*> IrregularColumns(const Sheet* sheet53);

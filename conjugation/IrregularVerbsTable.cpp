@@ -52,7 +52,9 @@ int FillIrregularVerbsTable(Sheet* sheet53, const IrregularVerbList& list) {
     for (TTablePanel* panel : panels) {
         if (!panel)
             continue;
-        panel->resize(panel->width(), IrregularColumnHeight(n));
+        QRect place = sheet53->elementGeometry(panel);
+        place.setHeight(IrregularColumnHeight(n));
+        sheet53->setElementGeometry(panel, place);
         panel->setRowsCount(n);
     }
     for (int c = 0; c < kIrregularColumns; ++c) {

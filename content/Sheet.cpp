@@ -6,15 +6,51 @@
 #include "ElementWidgets.h"
 #include "LinkPanel.h"
 #include "Looks.h"
+#include "PageZoom.h"
 #include "Pictures.h"
 #include "SheetSurface.h"
 #include "TablePanel.h"
 
 #include <QApplication>
+#include <QChildEvent>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+
+namespace {
+
+const char* const kPlacesItself = "sheetPlacesItself";
+
+bool zoomPlaces(const QWidget* child) {
+    return !child->isWindow() && !child->property(kPlacesItself).toBool();
+}
+
+// The children the zoom places: the content widget's own and those of its
+// group boxes (placed by hand inside them). Every other widget lays out its
+// own children (a memo's viewport, a field's clear button).
+void collectPlaced(QWidget* parent, QVector<QWidget*>& out) {
+    for (QObject* object : parent->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || !zoomPlaces(child))
+            continue;
+        out.append(child);
+        if (qobject_cast<QGroupBox*>(child))
+            collectPlaced(child, out);
+    }
+}
+
+QFont zoomedFont(const QFont& font, int percent) {
+    QFont zoomed = font;
+    if (font.pixelSize() > 0)
+        zoomed.setPixelSize(ZoomedFontPixels(font.pixelSize(), percent));
+    else if (font.pointSizeF() > 0)
+        zoomed.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    return zoomed;
+}
+
+} // namespace
 
 Sheet::Sheet(const PageModel& page, QWidget* parent) : QScrollArea(parent) {
     setUpFrame(page.sheet);
@@ -75,7 +111,107 @@ void Sheet::whenBuilt(QObject* context, std::function<void()> f) {
 
 void Sheet::showEvent(QShowEvent* event) {
     ensureBuilt();
+    applyZoom();
     QScrollArea::showEvent(event);
+}
+
+void Sheet::setZoom(int percent) {
+    zoom_ = percent;
+    if (isVisible())
+        applyZoom();
+}
+
+Sheet::PageValues* Sheet::pageValues(QWidget* child) {
+    PageValues& values = pageValues_[child];
+    // Taken once, while the child still stands at its page values; an entry
+    // of a deleted child at the same address is taken anew.
+    if (!values.widget) {
+        values.widget = child;
+        values.rect = child->geometry();
+        values.font = child->font();
+        values.ownFont = child->testAttribute(Qt::WA_SetFont);
+    }
+    return &values;
+}
+
+void Sheet::showChildAtZoom(const PageValues& values) const {
+    QWidget* child = values.widget;
+    child->setGeometry(ZoomedRect(values.rect, shownZoom_));
+    if (values.ownFont)
+        child->setFont(shownZoom_ == kNoZoom ? values.font : zoomedFont(values.font, shownZoom_));
+}
+
+void Sheet::applyZoom() {
+    if (!isBuilt() || shownZoom_ == zoom_)
+        return;
+    const int horizontal = horizontalPosition();
+    const int vertical = verticalPosition();
+    for (auto it = pageValues_.begin(); it != pageValues_.end();)
+        it = it->widget ? std::next(it) : pageValues_.erase(it);
+    QVector<QWidget*> children;
+    collectPlaced(surface_, children);
+    for (QWidget* child : children)
+        pageValues(child);
+    const PageValues surfaceValues = *pageValues(surface_);
+
+    surface_->setUpdatesEnabled(false);
+    shownZoom_ = zoom_;
+    surface_->setZoom(shownZoom_);
+    // Children without a font of their own (most table panels) follow the
+    // content widget's; at 100 % it inherits again, as it was built.
+    if (shownZoom_ != kNoZoom)
+        surface_->setFont(zoomedFont(surfaceValues.font, shownZoom_));
+    else
+        surface_->setFont(surfaceValues.ownFont ? surfaceValues.font : QFont());
+    for (QWidget* child : children)
+        showChildAtZoom(pageValues_[child]);
+    updateExtent();
+    surface_->setUpdatesEnabled(true);
+    setPosition(horizontal, vertical);
+    emit zoomChanged();
+}
+
+bool Sheet::eventFilter(QObject* watched, QEvent* event) {
+    // A child added to a zoomed page (a found place's mark) was placed in
+    // page pixels: it is scaled as it is first shown.
+    if (watched == surface_ && event->type() == QEvent::ChildPolished &&
+        shownZoom_ != kNoZoom) {
+        auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(event)->child());
+        if (child && zoomPlaces(child) && !pageValues_.value(child).widget)
+            showChildAtZoom(*pageValues(child));
+    }
+    return QScrollArea::eventFilter(watched, event);
+}
+
+QRect Sheet::toContent(const QRect& pageRect) const {
+    return ZoomedRect(pageRect, shownZoom_);
+}
+
+QRect Sheet::toPage(const QRect& contentRect) const {
+    const int left = PageLength(contentRect.left(), shownZoom_);
+    const int top = PageLength(contentRect.top(), shownZoom_);
+    return QRect(left, top,
+                 PageLength(contentRect.left() + contentRect.width(), shownZoom_) - left,
+                 PageLength(contentRect.top() + contentRect.height(), shownZoom_) - top);
+}
+
+void Sheet::setElementGeometry(QWidget* element, const QRect& pageRect) {
+    if (shownZoom_ == kNoZoom && !pageValues_.value(element).widget) {
+        element->setGeometry(pageRect);
+        return;
+    }
+    PageValues* values = pageValues(element);
+    values->rect = pageRect;
+    element->setGeometry(ZoomedRect(pageRect, shownZoom_));
+}
+
+QRect Sheet::elementGeometry(const QWidget* element) const {
+    const PageValues values = pageValues_.value(element);
+    return values.widget ? values.rect : element->geometry();
+}
+
+void Sheet::placesItself(QWidget* child) {
+    child->setProperty(kPlacesItself, true);
 }
 
 void Sheet::build(const PageModel& page) {
@@ -159,7 +295,7 @@ void Sheet::updateExtent() {
         bottom = qMax(bottom, r.y() + r.height());
     };
     for (int i = 0; i < surface_->itemCount(); ++i)
-        take(surface_->item(i).rect);
+        take(surface_->shownRect(i));
     for (QObject* child : surface_->children()) {
         auto* w = qobject_cast<QWidget*>(child);
         if (w && !w->isHidden())
@@ -170,16 +306,21 @@ void Sheet::updateExtent() {
 
 void Sheet::setPosition(int horizontal, int vertical) {
     ensureBuilt();
-    horizontalScrollBar()->setValue(horizontal);
-    verticalScrollBar()->setValue(vertical);
+    horizontalScrollBar()->setValue(ZoomedLength(horizontal, shownZoom_));
+    verticalScrollBar()->setValue(ZoomedLength(vertical, shownZoom_));
 }
 
 int Sheet::horizontalPosition() const {
-    return horizontalScrollBar()->value();
+    return PageLength(horizontalScrollBar()->value(), shownZoom_);
 }
 
 int Sheet::verticalPosition() const {
-    return verticalScrollBar()->value();
+    return PageLength(verticalScrollBar()->value(), shownZoom_);
+}
+
+QSize Sheet::visiblePageSize() const {
+    return QSize(PageLength(viewport()->width(), shownZoom_),
+                 PageLength(viewport()->height(), shownZoom_));
 }
 
 void Sheet::setLabelCaption(const QString& name, const QString& text) {
@@ -226,7 +367,7 @@ QVector<SheetElementInfo> Sheet::elements() const {
             info.rect = item.rect;
             info.text = item.text;
         } else if (entry.widget) {
-            info.rect = entry.widget->geometry();
+            info.rect = elementGeometry(entry.widget);
             if (auto* panel = qobject_cast<TTablePanel*>(entry.widget))
                 info.text = panel->Rows().value(0);
             else if (auto* memo = qobject_cast<QPlainTextEdit*>(entry.widget))

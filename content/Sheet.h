@@ -5,9 +5,18 @@
 // Sheet: the scroll box that carries one content page. Its content widget is
 // exactly the sheet's extent, so the scroll bars' own ranges clamp every
 // position to 0 .. extent - visible size.
+//
+// Zoom: every place the sheet takes or gives (positions, element rects,
+// label rects) is in page pixels, the page at 100 %, whatever the zoom. At
+// another zoom the content widget's children stand at their page rects
+// scaled and their fonts at the scaled pixel size, laid out anew; extent()
+// and the content widget's own coordinates are the scaled ones.
 
 #include "PageModel.h"
 
+#include <QFont>
+#include <QHash>
+#include <QPointer>
 #include <QRect>
 #include <QScrollArea>
 #include <QSize>
@@ -55,16 +64,39 @@ public:
         ensureBuilt();
         return widget();
     }
+    // The content widget's size (scaled at a zoom).
     QSize extent() const;
     void setExtent(QSize extent);
     // Extent from the elements and every child of the content widget, also
     // those that other code added after building.
     void updateExtent();
 
-    // Horizontal first, then vertical; each is clamped by the scroll bar.
+    // Horizontal first, then vertical, in page pixels; each is clamped by
+    // the scroll bar.
     void setPosition(int horizontal, int vertical);
     int horizontalPosition() const;
     int verticalPosition() const;
+    // The part of the page the viewport shows, in page pixels.
+    QSize visiblePageSize() const;
+
+    // The zoom in per cent (PageZoom.h). A sheet not on screen takes it when
+    // it is next shown; the top-left page point in view stays in view.
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    // The zoom its elements stand at now.
+    int shownZoom() const { return shownZoom_; }
+    // Page pixels to the content widget's pixels at the zoom shown, and back.
+    QRect toContent(const QRect& pageRect) const;
+    QRect toPage(const QRect& contentRect) const;
+    // Places a child of the content widget at a rect in page pixels; code
+    // that moves or resizes an element after building goes through here.
+    void setElementGeometry(QWidget* element, const QRect& pageRect);
+    // A child's rect in page pixels.
+    QRect elementGeometry(const QWidget* element) const;
+    // A child of the content widget that places itself in the content
+    // widget's pixels (a selection band measured from its panels): the zoom
+    // leaves its place alone.
+    static void placesItself(QWidget* child);
 
     QString pageCode() const { return pageCode_; }
     // The extent the page file states (an empty size for a sheet built without one).
@@ -88,11 +120,25 @@ signals:
     void linkClicked(QWidget* panel);
     // The elements of a sheet built on first need now stand.
     void built();
+    // The elements stand at another zoom (shownZoom()).
+    void zoomChanged();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A child's page values, taken before it is first scaled.
+    struct PageValues {
+        QPointer<QWidget> widget;
+        QRect rect;
+        QFont font;
+        bool ownFont = false;
+    };
+    void applyZoom();
+    PageValues* pageValues(QWidget* child);
+    void showChildAtZoom(const PageValues& values) const;
+
     void setUpFrame(const QString& name);
     void build(const PageModel& page);
     void buildNow();
@@ -111,4 +157,7 @@ private:
         QWidget* widget; // window elements
     };
     QVector<Entry> entries_;
+    int zoom_ = 100;
+    int shownZoom_ = 100;
+    QHash<const QWidget*, PageValues> pageValues_; // children ever scaled, and the content widget
 };

@@ -3,7 +3,9 @@
 
 #pragma once
 // The content widget of a sheet: paints the windowless elements (labels and
-// pictures) in list order below every child widget.
+// pictures) in list order below every child widget. An item's rect and font
+// are its page values (100 %); at another zoom it is painted at its scaled
+// place, a label in its font at the scaled pixel size.
 
 #include <QColor>
 #include <QFont>
@@ -37,9 +39,22 @@ public:
     // A label's size in its font, as a label sizes itself.
     static QSize labelSize(const QString& text, const QFont& font);
 
+    void setZoom(int percent);
+    int zoom() const { return zoom_; }
+    // Where an item stands on the widget at the zoom.
+    QRect shownRect(int index) const { return shown_[index].rect; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Shown {
+        QRect rect;
+        QFont font;
+    };
+    Shown shownAtZoom(const PaintedItem& item) const;
+
     QVector<PaintedItem> items_;
+    QVector<Shown> shown_; // parallel to items_
+    int zoom_ = 100;
 };

@@ -3,6 +3,8 @@
 
 #include "RememberedState.h"
 
+#include "PageZoom.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -59,6 +61,7 @@ std::optional<RememberedState> ReadRememberedState(const QString& path) {
         if (ok && value >= 0 && value <= kLargestCoordinate)
             *field = value;
     }
+    state.zoom = ZoomFromSetting(file.value(QStringLiteral("pages/zoom")));
     return state;
 }
 
@@ -77,6 +80,7 @@ Result<Done, QString> WriteRememberedState(const QString& path, const Remembered
     file.setValue(QStringLiteral("place/page"), state.page);
     file.setValue(QStringLiteral("place/horizontal"), state.horizontal);
     file.setValue(QStringLiteral("place/vertical"), state.vertical);
+    file.setValue(QStringLiteral("pages/zoom"), state.zoom);
     // QSettings writes a new file beside the old one and renames it over, so
     // a run killed mid-write leaves the old file whole.
     file.sync();

@@ -4,7 +4,7 @@
 #pragma once
 // What the window remembers from one run to the next: its size and place,
 // whether it was maximised, the contents panel's width and visibility, and the
-// page shown with its scroll place. Kept in an
+// page shown with its scroll place (in page pixels), the pages' zoom. Kept in an
 // INI file in the user's configuration folder. No widgets: the window turns
 // this into its state and back.
 
@@ -23,6 +23,7 @@ struct RememberedState {
     QString page; // page code; empty: the first page
     int horizontal = 0;
     int vertical = 0;
+    int zoom = 100; // per cent, one of the zoom steps
     friend bool operator==(const RememberedState&, const RememberedState&) = default;
 };
 

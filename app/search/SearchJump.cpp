@@ -17,8 +17,8 @@ namespace {
 // An index caption leads to a place, not to an element: mark the heading
 // nearest the top-left corner of the view there, if one is in view.
 QRect headingInView(const Sheet* sheet) {
-    const QRect view(sheet->horizontalPosition(), sheet->verticalPosition(),
-                     sheet->viewport()->width(), sheet->viewport()->height());
+    const QRect view(QPoint(sheet->horizontalPosition(), sheet->verticalPosition()),
+                     sheet->visiblePageSize());
     QRect best;
     int bestDistance = 0;
     for (const SheetElementInfo& element : sheet->elements()) {
@@ -59,7 +59,9 @@ QRect FoundRect(const Sheet* sheet, const SearchEntry& entry) {
         const QRect last = memo->cursorRect(cursor);
         const QPoint top = memo->viewport()->mapTo(sheet->content(), QPoint(0, first.top()));
         const QPoint bottom = memo->viewport()->mapTo(sheet->content(), QPoint(0, last.bottom()));
-        return QRect(element.rect.left(), top.y(), element.rect.width(), bottom.y() - top.y() + 1)
+        // The memo lays its lines out at the zoom shown; the rect is in page pixels.
+        const QRect lines = sheet->toPage(QRect(QPoint(0, top.y()), QPoint(0, bottom.y())));
+        return QRect(element.rect.left(), lines.top(), element.rect.width(), lines.height())
             .intersected(element.rect);
     }
     return entry.rect;
@@ -86,7 +88,7 @@ FoundMark* ScrollToAndMark(Sheet* sheet, const SearchEntry& entry) {
         return nullptr;
     const QRect rect = FoundRect(sheet, entry);
     const JumpPlace place =
-        JumpPlaceFor(rect, sheet->horizontalPosition(), sheet->viewport()->width());
+        JumpPlaceFor(rect, sheet->horizontalPosition(), sheet->visiblePageSize().width());
     sheet->setPosition(place.horizontal, place.vertical);
     return new FoundMark(sheet->content(), rect);
 }

@@ -74,6 +74,19 @@ TEST_F(PagePrinting, APageSavedAsPdfHoldsItsTextOverItsSheets) {
     EXPECT_EQ(print->text(), QStringLiteral("Tisk…"));
 }
 
+TEST_F(PagePrinting, PaperGetsThePageAt100WhateverTheZoom) {
+    createForm();
+    // Narrower than the paper at 100 %, wider at 200 %.
+    form->showPlace({QStringLiteral("54"), 0});
+    const Result<int, QString> at100 = form->savePageAsPdf(dir.filePath(QStringLiteral("a.pdf")));
+    ASSERT_TRUE(at100);
+    form->setPageZoom(200);
+    const Result<int, QString> at200 = form->savePageAsPdf(dir.filePath(QStringLiteral("b.pdf")));
+    ASSERT_TRUE(at200);
+    EXPECT_EQ(*at200, *at100);
+    EXPECT_EQ(form->pageSheet(QStringLiteral("54"))->shownZoom(), 200) << "the screen keeps its zoom";
+}
+
 TEST_F(PagePrinting, AFileThatCannotBeWrittenIsReported) {
     createForm();
     QFile blocker(dir.filePath(QStringLiteral("file")));

@@ -225,7 +225,8 @@ TEST_F(ReaderFaults, EscapeClosesTheHelpWhichNamesTheShortcuts) {
     QTest::keyClick(help.memo(), Qt::Key_Escape);
     EXPECT_FALSE(help.isVisible());
     const QString text = help.memo()->toPlainText();
-    for (const char* shortcut : {"Ctrl+F", "Alt+C", "Esc", "Enter", "Alt+šipka vlevo"})
+    for (const char* shortcut :
+         {"Ctrl+F", "Alt+C", "Esc", "Enter", "Alt+šipka vlevo", "Ctrl+plus", "Ctrl+0"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(shortcut))) << shortcut;
     EXPECT_TRUE(text.contains(QStringLiteral("KLÁVESOVÉ ZKRATKY\n---")));
     EXPECT_TRUE(text.contains(QStringLiteral("HLEDÁNÍ\n---")));

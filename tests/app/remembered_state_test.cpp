@@ -22,6 +22,7 @@ RememberedState sample() {
     s.page = QStringLiteral("53");
     s.horizontal = 0;
     s.vertical = 420;
+    s.zoom = 150;
     return s;
 }
 
@@ -78,6 +79,28 @@ TEST(RememberedState, ValuesOutOfRangeFallBackOneByOne) {
     EXPECT_TRUE(state->page.isEmpty());
     EXPECT_EQ(state->vertical, 0);
     EXPECT_EQ(state->horizontal, 30);
+    EXPECT_EQ(state->zoom, 100); // none stored
+}
+
+TEST(RememberedState, AZoomThatIsNoStepIsTakenAs100) {
+    QTemporaryDir dir;
+    const struct {
+        const char* stored;
+        int zoom;
+    } cases[] = {
+        {"175", 175}, {"200", 200}, {"110", 110}, {"100", 100}, // steps
+        {"130", 100}, {"250", 100}, {"90", 100},  {"-150", 100}, // between or beyond them
+        {"abc", 100}, {"150abc", 100}, {"", 100}, {"1.5e2", 100}, // damaged
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        // A file of its own each: QSettings keeps what it read of a path.
+        const QString path = dir.filePath(QStringLiteral("brevanta%1.ini").arg(++n));
+        writeBytes(path, QByteArray("version=1\n[pages]\nzoom=") + c.stored + "\n");
+        const std::optional<RememberedState> state = ReadRememberedState(path);
+        ASSERT_TRUE(state) << c.stored;
+        EXPECT_EQ(state->zoom, c.zoom) << c.stored;
+    }
 }
 
 TEST(RememberedState, AnUnwritablePlaceIsReportedInCzech) {

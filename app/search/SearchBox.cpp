@@ -162,12 +162,6 @@ void SearchBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void SearchBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (indexSource_)
-        indexSource_();
-}
-
 void SearchBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     // Clicking into the list keeps it; going anywhere else closes it.

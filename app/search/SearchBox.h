@@ -28,8 +28,7 @@ public:
     // The list is created as a child of host, which it may overlap anywhere.
     SearchBox(QWidget* parent, QWidget* host);
 
-    // The index, asked for when the field first takes the focus (so it is
-    // built off the start, and before the first key press).
+    // The index, asked for at the first search.
     void setIndexSource(std::function<const SearchIndex&()> source);
     // Infinitives of which a typed word is a form; offered before the matches.
     void setVerbLookup(std::function<QStringList(const QString&)> lookup);
@@ -46,7 +45,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -81,3 +81,32 @@ TEST_F(NotesOnClose, NotesStayInViewWhileTheSheetScrolls) {
     EXPECT_EQ(page->descMemo()->mapTo(page, QPoint(0, 0)), before);
     EXPECT_EQ(page->sheet()->width(), 200);
 }
+
+// The notes area is made after the first picture, but the file is read as
+// the window is shown: closed before the area stands, the window writes back
+// what it read, and a text another window saved in between is not taken for
+// this one's.
+TEST_F(NotesOnClose, ClosedBeforeTheNotesAreaStandsKeepsTheFile) {
+    QFile f(notesPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("read at show\r\n");
+    f.close();
+    createForm();
+    auto* page = form->findChild<NotesPage*>();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->isBuilt()); // the event loop has not run yet
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(fileBytes(notesPath()), QByteArray("read at show\r\n"));
+    EXPECT_TRUE(errors.isEmpty());
+
+    createForm();
+    page = form->findChild<NotesPage*>();
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("written by another window");
+    f.close();
+    ASSERT_FALSE(page->isBuilt());
+    EXPECT_EQ(page->descMemo()->toPlainText(), QStringLiteral("read at show\n"));
+    ASSERT_TRUE(form->close());
+    // Unedited here: the other window's text stays.
+    EXPECT_EQ(fileBytes(notesPath()), QByteArray("written by another window"));
+}

@@ -20,6 +20,10 @@ QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
 } // namespace
 
 TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
@@ -34,10 +38,7 @@ TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
 }
 
 TEST_F(NotesOnClose, NotesAreShownAgainAtTheNextStart) {
-    QFile f(notesPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("first\r\nsecond line \xE8\r\n");
-    f.close();
+    ASSERT_TRUE(writeFile(notesPath(), "first\r\nsecond line \xE8\r\n"));
     createForm();
     EXPECT_EQ(form->notesMemo()->toPlainText(), QStringLiteral("first\nsecond line č\n"));
     form->notesMemo()->setPlainText(QStringLiteral("edited ž\n\nend"));
@@ -87,10 +88,7 @@ TEST_F(NotesOnClose, NotesStayInViewWhileTheSheetScrolls) {
 // what it read, and a text another window saved in between is not taken for
 // this one's.
 TEST_F(NotesOnClose, ClosedBeforeTheNotesAreaStandsKeepsTheFile) {
-    QFile f(notesPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("read at show\r\n");
-    f.close();
+    ASSERT_TRUE(writeFile(notesPath(), "read at show\r\n"));
     createForm();
     auto* page = form->findChild<NotesPage*>();
     ASSERT_TRUE(page);
@@ -101,9 +99,7 @@ TEST_F(NotesOnClose, ClosedBeforeTheNotesAreaStandsKeepsTheFile) {
 
     createForm();
     page = form->findChild<NotesPage*>();
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write("written by another window");
-    f.close();
+    ASSERT_TRUE(writeFile(notesPath(), "written by another window"));
     ASSERT_FALSE(page->isBuilt());
     EXPECT_EQ(page->descMemo()->toPlainText(), QStringLiteral("read at show\n"));
     ASSERT_TRUE(form->close());

@@ -157,11 +157,26 @@ bool TMainForm::buildNextPart() {
         aboutPage_->ensureBuilt();
         return true;
     }
+    if (!notesPage_->isBuilt()) {
+        notesPage_->ensureBuilt();
+        return true;
+    }
     for (Sheet* s : std::as_const(sheetOrder_)) {
         if (!s->isBuilt()) {
             s->ensureBuilt();
             return true;
         }
+    }
+    // Last, from the sheets' page files: ready before the first key press
+    // in the search field.
+    if (!searchIndex_) {
+        searchIndex();
+        return true;
+    }
+    if (SearchField && !searchDictionaryAsked_) {
+        searchDictionaryAsked_ = true;
+        SearchField->openDictionary(); // on a thread of its own
+        return true;
     }
     return false;
 }
@@ -366,6 +381,9 @@ void TMainForm::addSheetPage(const PageRecord& record) {
     connect(sheet, &Sheet::linkClicked, this, [this](QWidget* panel) { TpxPanelClick(panel); });
     if (record.kind == PageKind::Notes) {
         notesPage_ = new NotesPage(sheet, notes_);
+        connect(notesPage_, &NotesPage::built, this, [this] {
+            NameIfUnnamed(notesPage_->descMemo(), QStringLiteral("Vlastní poznámky"));
+        });
         Pages->addPage(code, notesPage_);
         namePage(record, notesPage_, sheet);
         return;

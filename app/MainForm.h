@@ -72,7 +72,8 @@ public:
                        PageBuilding building = PageBuilding::AtOnce, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Builds every sheet and popup menu not built yet.
+    // Builds every part not built yet: the popup menus, the About page, the
+    // notes area, the sheets and the search index.
     void finishBuilding();
 
     void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
@@ -133,7 +134,7 @@ public:
     const IrregularVerbList& irregularVerbs() const;
 
 signals:
-    // Every sheet stands: sent once, when PageBuilding::AfterFirstPaint has
+    // Every part stands: sent once, when PageBuilding::AfterFirstPaint has
     // built the last one (a window built at once never sends it).
     void pagesBuilt();
 
@@ -156,8 +157,8 @@ private:
     void buildConjugationPage(Sheet* sheet);
     void whenPageBuilt(const char* pageCode, std::function<void(Sheet*)> f);
     void postBuildStep();
-    // Builds one part not on the first picture yet (popup menus, a sheet);
-    // false when every part stands.
+    // Builds one part not on the first picture yet (popup menus, a sheet,
+    // the search index ...); false when every part stands.
     bool buildNextPart();
 
     // Search, keyboard use and accessible names (MainFormFeatures.cpp).
@@ -299,6 +300,7 @@ private:
     mutable std::optional<IrregularVerbList> irregularVerbs_;
     std::optional<QVector<QStringList>> irregularRows_; // the same, row by row
     std::unique_ptr<SearchIndex> searchIndex_;
+    bool searchDictionaryAsked_ = false; // the search field's dictionary, opened after the index
     SpeechEngine* speech_ = nullptr; // owned as a child object
     DeferredPage* dictionaryHolder_ = nullptr;
     DeferredPage* workbookHolder_ = nullptr;

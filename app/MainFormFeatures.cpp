@@ -49,7 +49,8 @@ void TMainForm::buildSearch() {
     SearchField = new SearchBox(PanelTop, this);
     SearchField->setGeometry(SearchBox::kFieldLeft, 1, SearchBox::kFieldWidth,
                              SearchBox::kFieldHeight);
-    // The index is built when the field first takes the focus, not at start.
+    // The index is built right after the first picture (buildNextPart), or
+    // at the first search if that comes sooner.
     SearchField->setIndexSource([this]() -> const SearchIndex& { return searchIndex(); });
     SearchField->setVerbLookup([this](const QString& word) { return baseVerbsOf(word); });
     connect(SearchField, &SearchBox::entryChosen, this,
@@ -138,7 +139,6 @@ void TMainForm::nameMainWindowParts() {
     NameIfUnnamed(IndexList, QStringLiteral("Rejstřík"),
                   QStringLiteral("Abecední rejstřík; Enter nebo klepnutí ukáže místo"));
     NameIfUnnamed(PanelTitle, QStringLiteral("Název stránky"));
-    NameIfUnnamed(notesMemo(), QStringLiteral("Vlastní poznámky"));
     NameIfUnnamed(Pages, QStringLiteral("Stránky"));
 }
 

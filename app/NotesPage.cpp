@@ -31,7 +31,14 @@ NotesPage::NotesPage(Sheet* sheet, NotesStore& store, QWidget* parent)
     setLineWidth(1);
     m_sheet->setParent(this);
     m_sheet->setFrameShape(QFrame::NoFrame);
+}
 
+void NotesPage::ensureBuilt() const {
+    if (!isBuilt())
+        const_cast<NotesPage*>(this)->build();
+}
+
+void NotesPage::build() {
     m_notesArea = new QWidget(this);
     m_notesArea->setObjectName(QStringLiteral("NotesArea"));
 
@@ -54,7 +61,8 @@ NotesPage::NotesPage(Sheet* sheet, NotesStore& store, QWidget* parent)
     DescMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
     DescMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     DescMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    DescMemo->setNotes(initialNotes());
+    DescMemo->setNotes(m_loadedNotes.value_or(initialNotes()));
+    m_loadedNotes.reset();
 
     m_autosave.setSingleShot(true);
     m_autosave.setInterval(kAutosaveDelayMs);
@@ -63,18 +71,36 @@ NotesPage::NotesPage(Sheet* sheet, NotesStore& store, QWidget* parent)
         if (DescMemo->document()->isModified())
             m_autosave.start();
     });
+    placeNotesArea();
+    m_notesArea->show();
+    emit built();
 }
 
 QPlainTextEdit* NotesPage::descMemo() const {
+    ensureBuilt();
     return DescMemo;
 }
 
+QWidget* NotesPage::notesArea() const {
+    ensureBuilt();
+    return m_notesArea;
+}
+
 void NotesPage::loadNotes() {
-    if (const Result<QString, QString> text = m_store.load(DescMemo->notes()))
+    // The file is read now even when the memo comes later: what another
+    // window writes from now on is theirs, not the text loaded here.
+    const Result<QString, QString> text =
+        m_store.load(isBuilt() ? DescMemo->notes() : initialNotes());
+    if (!text)
+        return;
+    if (isBuilt())
         DescMemo->setNotes(*text);
+    else
+        m_loadedNotes = *text;
 }
 
 bool NotesPage::saveNotes() {
+    ensureBuilt();
     return save(true);
 }
 
@@ -111,10 +137,22 @@ bool NotesPage::save(bool reportFailure) {
     return true;
 }
 
+void NotesPage::showEvent(QShowEvent* event) {
+    ensureBuilt();
+    QFrame::showEvent(event);
+}
+
 void NotesPage::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     const QRect inner = contentsRect();
     m_sheet->setGeometry(inner.left(), inner.top(), kSheetWidth, inner.height());
+    placeNotesArea();
+}
+
+void NotesPage::placeNotesArea() {
+    if (!isBuilt())
+        return;
+    const QRect inner = contentsRect();
     m_notesArea->setGeometry(inner.left() + kSheetWidth, inner.top(),
                              qMax(0, inner.width() - kSheetWidth), inner.height());
     DescMemo->setGeometry(0, kStripHeight, m_notesArea->width(),

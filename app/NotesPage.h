@@ -9,9 +9,15 @@
 // shown, saved about two seconds after the last key press (so that a killed
 // program or a power cut loses at most those seconds) and when the window
 // closes.
+//
+// The notes area (heading, memo) is not on the window's first picture: it is
+// made when the page is first shown or asked for, or when the window builds
+// it right after that picture.
 
 #include <QFrame>
 #include <QTimer>
+
+#include <optional>
 
 class NotesMemo;
 class NotesStore;
@@ -26,21 +32,34 @@ public:
     NotesPage(Sheet* sheet, NotesStore& store, QWidget* parent = nullptr);
 
     Sheet* sheet() const { return m_sheet; }
+    // These two are made now if they were not yet.
     QPlainTextEdit* descMemo() const;
-    QWidget* notesArea() const { return m_notesArea; }
+    QWidget* notesArea() const;
+
+    // Makes the notes area, showing the notes loaded before.
+    void ensureBuilt() const;
+    bool isBuilt() const { return DescMemo != nullptr; }
 
     static QString initialNotes();
 
-    // Shows the notes file's text; the initial lines stay when there is none.
+    // Reads the notes file and shows its text (once the notes area stands:
+    // now, if it does); the initial lines stay when there is none.
     void loadNotes();
     // Saves now. A failure shows the error box and returns false: the file is
     // as it was and the window should stay open.
     bool saveNotes();
 
+Q_SIGNALS:
+    // The notes area stands (sent once).
+    void built();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void build();
+    void placeNotesArea();
     // Saves; shows what the user must know (a text kept beside, a failure
     // when reportFailure). Returns whether the notes are in the file.
     bool save(bool reportFailure);
@@ -48,8 +67,9 @@ private:
 
     Sheet* m_sheet;
     NotesStore& m_store;
-    QWidget* m_notesArea;
-    NotesMemo* DescMemo;
+    QWidget* m_notesArea = nullptr;
+    NotesMemo* DescMemo = nullptr;
+    std::optional<QString> m_loadedNotes; // read before the memo stood
     QTimer m_autosave;
     // A failed autosave is shown once, not after every pause in typing.
     bool m_autosaveFailureShown = false;

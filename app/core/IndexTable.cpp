@@ -108,10 +108,15 @@ IndexEntry Entry(const StoredEntry& e) {
 } // namespace
 
 QList<IndexEntry> IndexEntries() {
-    QList<IndexEntry> entries;
-    entries.reserve(std::size(kEntries));
-    for (const StoredEntry& e : kEntries)
-        entries.append(Entry(e));
+    // Made once: every page's accessible name looks its title up here while
+    // the window is built, before its first picture.
+    static const QList<IndexEntry> entries = [] {
+        QList<IndexEntry> made;
+        made.reserve(std::size(kEntries));
+        for (const StoredEntry& e : kEntries)
+            made.append(Entry(e));
+        return made;
+    }();
     return entries;
 }
 

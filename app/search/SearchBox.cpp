@@ -75,6 +75,7 @@ void SearchBox::setDictionaryLookup(std::function<QVector<DictionaryHit>(const Q
                                     std::function<void()> open) {
     dictionaryLookup_ = std::move(lookup);
     openDictionary_ = std::move(open);
+    dictionaryAsked_ = false; // a new dictionary is opened on its own
 }
 
 void SearchBox::dictionaryOpened() {
@@ -108,6 +109,7 @@ void SearchBox::refresh() {
         return;
     }
     if (dictionaryLookup_) {
+        openDictionary();
         for (const DictionaryHit& hit : RankDictionaryHits(query, dictionaryLookup_(query))) {
             auto* item = new QListWidgetItem(DictionaryLineText(hit), list_);
             item->setData(kHeadwordRole, hit.headword);
@@ -204,12 +206,11 @@ void SearchBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void SearchBox::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    if (indexSource_)
-        indexSource_();
-    if (openDictionary_)
-        openDictionary_();
+void SearchBox::openDictionary() {
+    if (!openDictionary_ || dictionaryAsked_)
+        return;
+    dictionaryAsked_ = true;
+    openDictionary_();
 }
 
 void SearchBox::focusOutEvent(QFocusEvent* event) {

@@ -30,20 +30,23 @@ public:
     // The list is created as a child of host, which it may overlap anywhere.
     SearchBox(QWidget* parent, QWidget* host);
 
-    // The index, asked for when the field first takes the focus (so it is
-    // built off the start, and before the first key press).
+    // The index, asked for at the first search.
     void setIndexSource(std::function<const SearchIndex&()> source);
     // Infinitives of which a typed word is a form; offered before the matches.
     void setVerbLookup(std::function<QStringList(const QString&)> lookup);
     // The dictionary's headwords for a query, offered first (a few, marked
     // "Slovník"). The look-up answers at once, with nothing while the
-    // dictionary is still opening; open is asked when the field first takes
-    // the focus, and the opened dictionary says so by dictionaryOpened().
+    // dictionary is still opening; open is asked once, by openDictionary() or
+    // at the first search, and the opened dictionary says so by
+    // dictionaryOpened().
     void setDictionaryLookup(std::function<QVector<DictionaryHit>(const QString&)> lookup,
                              std::function<void()> open);
     // The dictionary answers from now on: the list on show gets its hits, the
     // row chosen stays chosen.
     void dictionaryOpened();
+    // Starts opening the dictionary, once (the window asks right after its
+    // first picture).
+    void openDictionary();
     bool dictionaryOpen() const { return dictionaryOpen_; }
 
     QListWidget* resultList() const { return list_; }
@@ -59,7 +62,6 @@ Q_SIGNALS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -74,4 +76,5 @@ private:
     std::function<QVector<DictionaryHit>(const QString&)> dictionaryLookup_;
     std::function<void()> openDictionary_;
     bool dictionaryOpen_ = false;
+    bool dictionaryAsked_ = false;
 };

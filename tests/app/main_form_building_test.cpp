@@ -8,11 +8,13 @@
 #include "MainFormFixture.h"
 
 #include "ConjugationPage.h"
+#include "NotesPage.h"
 #include "PageCatalogue.h"
 #include "TablePanel.h"
 #include "TolvexApi.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -50,6 +52,7 @@ TEST_F(MainFormBuilding, TheRestIsBuiltRightAfterTheFirstPicture) {
                                                [](const PageRecord& p) { return p.hasSheet(); })));
     for (const Sheet* s : sheets)
         EXPECT_TRUE(s->isBuilt()) << s->objectName().toStdString();
+    EXPECT_TRUE(form->findChild<NotesPage*>()->isBuilt());
     // What the start-up does to the pages once they stand.
     EXPECT_GT(irregularRows(*form), 200);
     ConjugationPage* conjugation = form->conjugationPage();
@@ -66,6 +69,10 @@ TEST_F(MainFormBuilding, APageAskedForBeforeItsTurnIsBuiltThere) {
     createForm();
     for (const char* name : {"ScrollBox9", "ScrollBox53", "ScrollBox55", "ScrollBox57"})
         ASSERT_FALSE(form->findChild<Sheet*>(QString::fromLatin1(name))->isBuilt()) << name;
+    auto* notes = form->findChild<NotesPage*>();
+    ASSERT_TRUE(notes);
+    ASSERT_FALSE(notes->isBuilt());
+    EXPECT_EQ(notes->descMemo()->accessibleName(), QStringLiteral("Vlastní poznámky"));
     std::unique_ptr<TMainForm> other = atOnceForm();
     EXPECT_GT(irregularRows(*form), 200);
     EXPECT_EQ(irregularRows(*form), irregularRows(*other));

@@ -20,6 +20,10 @@ QByteArray fileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
 } // namespace
 
 TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
@@ -34,10 +38,7 @@ TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
 }
 
 TEST_F(NotesOnClose, NotesAreShownAgainAtTheNextStart) {
-    QFile f(notesPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("first\r\nsecond line \xE8\r\n");
-    f.close();
+    ASSERT_TRUE(writeFile(notesPath(), "first\r\nsecond line \xE8\r\n"));
     createForm();
     EXPECT_EQ(form->notesMemo()->toPlainText(), QStringLiteral("first\nsecond line č\n"));
     form->notesMemo()->setPlainText(QStringLiteral("edited ž\n\nend"));
@@ -80,4 +81,28 @@ TEST_F(NotesOnClose, NotesStayInViewWhileTheSheetScrolls) {
     EXPECT_GT(page->sheet()->verticalPosition(), 0);
     EXPECT_EQ(page->descMemo()->mapTo(page, QPoint(0, 0)), before);
     EXPECT_EQ(page->sheet()->width(), 200);
+}
+
+// The notes area is made after the first picture, but the file is read as
+// the window is shown: closed before the area stands, the window writes back
+// what it read, and a text another window saved in between is not taken for
+// this one's.
+TEST_F(NotesOnClose, ClosedBeforeTheNotesAreaStandsKeepsTheFile) {
+    ASSERT_TRUE(writeFile(notesPath(), "read at show\r\n"));
+    createForm();
+    auto* page = form->findChild<NotesPage*>();
+    ASSERT_TRUE(page);
+    ASSERT_FALSE(page->isBuilt()); // the event loop has not run yet
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(fileBytes(notesPath()), QByteArray("read at show\r\n"));
+    EXPECT_TRUE(errors.isEmpty());
+
+    createForm();
+    page = form->findChild<NotesPage*>();
+    ASSERT_TRUE(writeFile(notesPath(), "written by another window"));
+    ASSERT_FALSE(page->isBuilt());
+    EXPECT_EQ(page->descMemo()->toPlainText(), QStringLiteral("read at show\n"));
+    ASSERT_TRUE(form->close());
+    // Unedited here: the other window's text stays.
+    EXPECT_EQ(fileBytes(notesPath()), QByteArray("written by another window"));
 }

@@ -229,7 +229,7 @@ TEST_F(SearchFixture, DictionaryHitsComeFirstAFewAndLeadToTheEntry) {
     install(box, fake);
     form->topicTree()->setFocus();
     type(QStringLiteral("went"));
-    EXPECT_EQ(fake.openRequests, 1); // asked when the field took the focus
+    EXPECT_EQ(fake.openRequests, 1); // asked once, at the first search
     ASSERT_TRUE(results()->isVisible());
     ASSERT_EQ(firstGrammarRow(), kMaxDictionaryHits);
     EXPECT_EQ(results()->item(0)->text(), QStringLiteral("Slovník  —  went  (anglicky → česky)"));

@@ -15,6 +15,9 @@ QWidget* DeferredPage::content() {
     if (!content_) {
         content_ = make_();
         layout()->addWidget(content_);
+        // The layout would show it only on the next turn of the event loop,
+        // too late for a caller that gives one of its fields the focus.
+        content_->show();
     }
     return content_;
 }

@@ -58,6 +58,9 @@ DictionaryPage::DictionaryPage(dict::DictionaryPaths paths, dict::VerbSeam verbs
     m_entry->setObjectName(QStringLiteral("dictionaryEntry"));
     m_entry->setAccessibleName(QStringLiteral("Heslo slovníku"));
     m_entry->setOpenLinks(false);
+    // Typing fills the list of headwords; the entry waits for Enter or a click.
+    m_entry->setPlaceholderText(
+        QStringLiteral("Napište slovo a stiskněte Enter, nebo klepněte na heslo v seznamu."));
 
     auto* left = new QVBoxLayout;
     left->addWidget(new QLabel(QStringLiteral("Slovník"), this));

@@ -7,6 +7,7 @@
 #include "MainFormFixture.h"
 
 #include "ConjugationPage.h"
+#include "DeferredPage.h"
 #include "DictionaryPage.h"
 #include "Ex3DButton.h"
 #include "TolvexApi.h"
@@ -36,6 +37,30 @@ protected:
         qunsetenv("XDG_CACHE_HOME");
     }
 };
+
+// The dictionary's page is made when first shown; its field must take the
+// focus the button gives it at once, not only after the next event.
+TEST(DeferredPageFocus, ContentMadeOnShowTakesTheFocusAtOnce) {
+    QWidget window;
+    QLineEdit* field = nullptr;
+    auto* page = new DeferredPage(
+        [&field] {
+            auto* content = new QWidget;
+            field = new QLineEdit(content);
+            return content;
+        },
+        &window);
+    page->hide();
+    new QLineEdit(&window); // where the focus is before
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    page->show();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    EXPECT_TRUE(field->isVisible());
+    EXPECT_TRUE(field->hasFocus());
+}
 
 TEST_F(StudyFeatures, CaptionSaysWhetherTheDictionariesAreThere) {
     TMainForm& form = createForm();

@@ -35,9 +35,10 @@ dict::DictionaryPaths DictionaryData() {
         QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString());
 }
 
-// The search field's own dictionary, opened on a thread of its own when the
-// field first takes the focus (so that neither the start nor a key press
-// waits for it); it reports to the field once it answers. A child of the
+// The search field's own dictionary, opened on a thread of its own right
+// after the window's first picture or at the first search (so that neither
+// the start nor a key press waits for it); it reports to the field once it
+// answers. A child of the
 // window: its thread is waited for before the window is gone.
 class SearchFieldDictionary : public QObject {
 public:

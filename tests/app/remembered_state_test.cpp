@@ -50,8 +50,9 @@ TEST(RememberedState, MissingDamagedOrUnreadableFilesAreIgnored) {
     const QString path = dir.filePath(QStringLiteral("brevanta.ini"));
     EXPECT_FALSE(ReadRememberedState(path)); // missing
 
+    static const char binary[] = "\x00\xff\xfe garbage \x01\x02";
     const QByteArray damaged[] = {
-        QByteArray("\x00\xff\xfe garbage \x01\x02", 16),
+        QByteArray(binary, sizeof binary - 1),
         "[window\ngeometry=@Rect(1 2\n",
         "version=7\n[place]\npage=53\n", // a format this program does not know
         "",

@@ -79,6 +79,10 @@ void InputLines::finish(InputLine& line) {
     line.text.resize(end);
 }
 
+bool InputLines::lineAtHand() const {
+    return ended_ || std::memchr(buffer_ + at_, '\n', end_ - at_) != nullptr;
+}
+
 Result<bool> InputLines::next(InputLine& line) {
     line = InputLine{};
     chars_ = 0;

@@ -31,6 +31,9 @@ public:
     // The next line into line: true, or false at the end of the input; a
     // failed read gives its message.
     Result<bool> next(InputLine& line);
+    // Whether next() can answer without waiting for more input: a whole
+    // line is in the buffer, or the input has ended.
+    bool lineAtHand() const;
 
 private:
     bool refill(std::string& error);

@@ -5,7 +5,8 @@
 // over UTF-8 text: the verb is cut to the library's 255 characters and
 // converted to Windows-1250 (a Request), every returned text is copied at
 // once into a plain value (a null pointer reads as an empty text). Like the
-// library, for one thread at a time.
+// library, safe to call from several threads at once; a raw view is the
+// calling thread's and valid until its next call.
 #pragma once
 
 #include <string>

@@ -4,12 +4,12 @@
 // brevanta-conjugate: conjugates English verbs given as arguments or one per
 // line on standard input, as the conjugation page would show them. Links the
 // verb library (bound at start) and the standard library only.
+#include "ConjugateBatch.h"
 #include "ConjugateCli.h"
 #include "InputLines.h"
 #include "OutputFile.h"
 #include "TolvexLibrary.h"
 #include "Utf8.h"
-#include "VerbInput.h"
 
 #include <string>
 #include <unistd.h>
@@ -21,68 +21,38 @@ constexpr int kOk = 0;
 constexpr int kFailed = 1;
 constexpr int kUsageError = 2;
 
-constexpr const char* kProgram = "brevanta-conjugate: ";
 constexpr const char* kUnknownOption = "neznámá volba ";
 constexpr const char* kStdoutClosed = "standardní výstup není otevřený";
-constexpr const char* kLine = "řádek ";
-constexpr const char* kArgument = "argument ";
-constexpr const char* kCut = "sloveso delší než 255 znaků je zkráceno na prvních 255: ";
 constexpr const char* kNul = "obsahuje nulový bajt; řádek je vynechán";
 constexpr const char* kNotUtf8 = "není platné UTF-8; vynecháno";
 
-void Say(std::string_view where, std::string_view message) {
-    std::string line(kProgram);
-    line += where;
-    line += message;
-    line += '\n';
-    WriteError(line);
+// Lines read before they are conjugated together: enough to keep every
+// thread busy, few enough that memory does not grow with the input.
+constexpr std::size_t kBatchLines = 8192;
+
+void Say(std::string_view place, std::string_view message) {
+    WriteError(CliMessage(place, message));
 }
-
-// An input as messages name it ("řádek 3: "); put into words only when a
-// message needs it, not for each of thousands of lines.
-struct Where {
-    const char* kind; // kLine or kArgument
-    std::size_t number;
-
-    std::string text() const { return kind + std::to_string(number) + ": "; }
-};
 
 // The conjugations of one run and what became of its inputs.
 class Run {
 public:
-    explicit Run(bool tsv) : out_(STDOUT_FILENO), tsv_(tsv) {
-        if (tsv_)
+    explicit Run(bool tsv) : out_(STDOUT_FILENO), conjugator_(tsv, CliThreads()) {
+        if (tsv)
             out_.pending() += TsvHeader() + '\n';
     }
 
-    // Conjugates one input and gathers its line or block; where names the
-    // input in messages ("řádek 3: "). False once the output failed.
-    bool verb(std::string_view text, const Where& where, bool cutBefore) {
-        ++inputs_;
-        const Result<Done> done = ConjugateInto(text, c_);
-        if (!done) {
-            refuse(where, done.error());
-            return true;
-        }
-        if (cutBefore || c_.cut)
-            Say(where.text(), kCut + VerbInput::quoted(c_.typed));
-        std::string& out = out_.pending();
-        if (tsv_) {
-            AppendTsvLine(out, c_);
-        } else {
-            if (!first_)
-                out += '\n';
-            AppendReadableBlock(out, c_);
-        }
-        first_ = false;
+    // Conjugates a batch of inputs and writes what it gave. False once the
+    // output failed.
+    bool batch(const std::vector<BatchInput>& inputs) {
+        BatchReport report;
+        conjugator_.run(inputs, out_.pending(), report);
+        WriteError(report.errors);
+        inputs_ += report.inputs;
+        refused_ += report.refused;
         return check(out_.written());
     }
 
-    void refuse(const Where& where, std::string_view why) {
-        ++refused_;
-        Say(where.text(), why);
-    }
-    void countInput() { ++inputs_; }
     bool check(const Result<Done>& r) {
         if (!r)
             fail(r.error());
@@ -105,48 +75,57 @@ public:
 
 private:
     OutputFile out_;
-    Conjugation c_; // one for every input: its texts keep their memory
-    bool tsv_;
-    bool first_ = true;
+    BatchConjugator conjugator_;
     std::size_t inputs_ = 0;
     std::size_t refused_ = 0;
     std::string ioError_;
 };
 
 void FromArguments(Run& run, const std::vector<std::string>& verbs) {
+    std::vector<BatchInput> inputs(verbs.size());
     for (std::size_t i = 0; i < verbs.size(); ++i) {
-        const Where where{kArgument, i + 1};
-        if (!Utf8::isValid(verbs[i])) {
-            run.countInput();
-            run.refuse(where, kNotUtf8);
-        } else if (!run.verb(verbs[i], where, false)) {
-            return;
-        }
+        inputs[i].place = {kArgumentPlace, i + 1};
+        if (Utf8::isValid(verbs[i]))
+            inputs[i].text = verbs[i];
+        else
+            inputs[i].refusal = kNotUtf8;
     }
+    run.batch(inputs);
 }
 
-// One verb a line; blank lines are skipped without a word.
+// One verb a line; blank lines are skipped without a word. A batch is
+// conjugated when it is full or when the next line would have to wait for
+// more input, so lines typed one by one are not held back.
 void FromStandardInput(Run& run) {
     InputLines lines(STDIN_FILENO);
     InputLine line;
+    std::vector<BatchInput> batch;
+    batch.reserve(kBatchLines);
     for (;;) {
         const Result<bool> read = lines.next(line);
         if (!read) {
             run.fail(read.error());
-            return;
+            break;
         }
         if (!*read)
-            return;
-        if (line.blank())
-            continue;
-        const Where where{kLine, line.number};
-        if (line.nul || line.invalidUtf8) {
-            run.countInput();
-            run.refuse(where, line.nul ? kNul : kNotUtf8);
-        } else if (!run.verb(line.text, where, line.cut)) {
-            return;
+            break;
+        if (!line.blank()) {
+            BatchInput& in = batch.emplace_back();
+            in.place = {kLinePlace, line.number};
+            if (line.nul || line.invalidUtf8)
+                in.refusal = line.nul ? kNul : kNotUtf8;
+            else
+                in.text = std::move(line.text);
+            in.cutBefore = line.cut;
+        }
+        if (!batch.empty() && (batch.size() >= kBatchLines || !lines.lineAtHand())) {
+            if (!run.batch(batch))
+                return;
+            batch.clear();
         }
     }
+    if (!batch.empty())
+        run.batch(batch);
 }
 
 // Writes a whole text to standard output: the exit status.
@@ -166,7 +145,7 @@ int Print(const std::string& text) {
 int main(int argc, char** argv) {
     const CliOptions options = ParseCliArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (!options.badOption.empty()) {
-        WriteError(kProgram + (kUnknownOption + options.badOption) + "\n\n" + CliUsage());
+        WriteError(CliMessage({}, kUnknownOption + options.badOption) + "\n" + CliUsage());
         return kUsageError;
     }
     if (!IsOpen(STDOUT_FILENO)) {

@@ -4,11 +4,11 @@
 /* Tolvex, the verb-form library: C interface.
  *
  * Every text is a zero-terminated Windows-1250 string. Texts the library hands
- * out belong to the library and stay valid until the next call into it; copy
- * them at once. Like its callers' shared buffers, the library is meant for one
- * thread at a time. An out pointer may be null when the
- * caller does not want that output. A verb may be null (read as empty) and of
- * any length.
+ * out belong to the library and stay valid until the calling thread's next
+ * call into it; copy them at once. Threads may call the library at the same
+ * time: each has its own analysed verb and texts. An out pointer may be null
+ * when the caller does not want that output. A verb may be null (read as
+ * empty) and of any length.
  *
  * Tense codes: first two digits the tense (11 past, 12 past perfect,
  * 13 present, 14 present perfect, 15 future, 16 future perfect), last digit

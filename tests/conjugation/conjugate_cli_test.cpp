@@ -97,6 +97,23 @@ TEST(ConjugateCli, ReadsVerbsFromStandardInputSkippingBlankLines) {
         lines[2].startsWith(QStringLiteral("to stop\t0\tPravidelné\t\tto stop\tstopped\t")));
 }
 
+// A line typed at a terminal or sent down a pipe is answered before the
+// input ends: the program does not wait for a batch of lines to fill.
+TEST(ConjugateCli, LinesSentOneByOneAreAnsweredAsTheyCome) {
+    QProcess p;
+    p.start(kConjugate, {});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write("go!\n");
+    p.setReadChannel(QProcess::StandardError);
+    ASSERT_TRUE(p.waitForReadyRead(30000)) << "no answer while the input is open";
+    EXPECT_TRUE(p.readAllStandardError().contains("řádek 1: „go!“"));
+    p.write("go\n");
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardOutput().startsWith("Sloveso: go\n"));
+}
+
 TEST(ConjugateCli, RecognisedFormsNameTheirBaseInTheLastColumn) {
     const struct {
         const char* typed;

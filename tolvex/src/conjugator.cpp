@@ -230,9 +230,10 @@ void Build(Cache& c) {
     FinishPair(v.present, v, f.present);
 }
 
-// At namespace scope, so that the two dozen calls of a conjugation pay no
-// check of a local static's guard (empty strings: nothing to build at load).
-Cache g_cache;
+// One a thread: threads conjugating at the same time keep their own verb
+// and texts. At namespace scope, so that the two dozen calls of a
+// conjugation pay no check of a local static's guard.
+thread_local Cache g_cache;
 
 Cache& TheCache() {
     return g_cache;

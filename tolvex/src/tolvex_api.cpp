@@ -19,7 +19,8 @@ using tolvex::Verb;
 
 // Texts live in the analysed verb the library keeps until the next call, so
 // most answers point straight into it; only a joined text needs a buffer.
-std::string g_joined;
+// Every buffer is the calling thread's own.
+thread_local std::string g_joined;
 
 void Hand(const char** target, const std::string& value) {
     if (target)
@@ -43,7 +44,7 @@ void HandJoined(const char** target, const tolvex::FormText& pair) {
 }
 
 // At namespace scope: no guard to check on each of the 19 tense calls.
-tolvex::TenseScratch g_tenseScratch;
+thread_local tolvex::TenseScratch g_tenseScratch;
 
 void HandTense(const char* verb, int tense, const char** auxiliary, const char** form,
                const char** alternative) {
@@ -84,7 +85,7 @@ int ClassifyVerb(const char* verb, const char** prefix, const char** stem) {
     }
     // A regular compound (kidnap, ad-lib) is one verb to its callers: the
     // head it was split at is only the library's business.
-    static const std::string none;
+    static const std::string none; // constant: shared by every thread
     g_joined.assign(v.prefix).append(v.stem);
     Hand(prefix, none);
     Hand(stem, g_joined);
@@ -130,7 +131,7 @@ void GetRegularTense(const char* verb, int tense, const char** auxiliary, const 
 }
 
 const char* FindBaseVerb(const char* typed, int* formKind) {
-    static tolvex::BaseVerb found;
+    static thread_local tolvex::BaseVerb found;
     found = tolvex::FindBase(typed ? std::string_view(typed) : std::string_view());
     if (formKind)
         *formKind = found.kind;

@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: Brevanta developers
 
@@ -68,7 +68,9 @@ while [ "$(wc -l < "$work/verbs.txt")" -lt 10000 ]; do
 done
 head -n 10000 "$work/verbs.txt" > "$work/10k.txt"
 
-now_ns() { date +%s%N; }
+# Times are read from the shell's own clock ($EPOCHREALTIME, microseconds
+# after the point): a `date` before and after each run would add two process
+# start-ups, several milliseconds here, to the figure.
 
 # median FILE: the middle of the numbers in FILE.
 median() { sort -n "$1" | sed -n "$(( ($(wc -l < "$1") + 1) / 2 ))p"; }
@@ -83,10 +85,10 @@ time_runs() {
     "$@" < "$work/10k.txt" > /dev/null # warm the page cache
     i=0
     while [ "$i" -lt "$count" ]; do
-        start=$(now_ns)
+        start=$EPOCHREALTIME
         "$@" < "$work/10k.txt" > "$work/$name.out"
-        end=$(now_ns)
-        echo $(( (end - start) / 1000 )) >> "$work/$name.times" # microseconds
+        end=$EPOCHREALTIME
+        echo $(( ${end/[.,]/} - ${start/[.,]/} )) >> "$work/$name.times" # microseconds
         i=$((i + 1))
     done
 }

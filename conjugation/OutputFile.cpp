@@ -51,6 +51,18 @@ Result<Done> OutputFile::written() {
     return flush();
 }
 
+Result<Done> OutputFile::write(std::string_view text) {
+    if (pending_.size() + text.size() < kFlushAt) {
+        pending_.append(text);
+        return Done{};
+    }
+    if (Result<Done> flushed = flush(); !flushed)
+        return flushed;
+    if (const int error = WriteAll(fd_, text); error != 0)
+        return Failure{std::string(kWriteFailed) + std::strerror(error)};
+    return Done{};
+}
+
 Result<Done> OutputFile::close() {
     Result<Done> flushed = flush();
     const int closed = ::close(fd_);

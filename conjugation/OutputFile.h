@@ -20,6 +20,9 @@ public:
     std::string& pending() { return pending_; }
     // Writes the pending text once enough has gathered.
     Result<Done> written();
+    // Adds text after the pending text: a long text is written from where
+    // it lies, not copied.
+    Result<Done> write(std::string_view text);
     // Writes everything pending and closes the descriptor, so that an error
     // the system reports only at close is seen too.
     Result<Done> close();

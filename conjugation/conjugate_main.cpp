@@ -26,13 +26,36 @@ constexpr const char* kStdoutClosed = "standardní výstup není otevřený";
 constexpr const char* kNul = "obsahuje nulový bajt; řádek je vynechán";
 constexpr const char* kNotUtf8 = "není platné UTF-8; vynecháno";
 
-// Lines read before they are conjugated together: enough to keep every
-// thread busy, few enough that memory does not grow with the input.
-constexpr std::size_t kBatchLines = 8192;
-
 void Say(std::string_view place, std::string_view message) {
     WriteError(CliMessage(place, message));
 }
+
+// Standard input, one verb a line; blank lines are skipped without a word.
+class StandardInput : public InputSource {
+public:
+    bool next(BatchInput& in) override {
+        const Result<bool> read = lines_.next(line_);
+        if (!read) {
+            error_ = read.error();
+            return false;
+        }
+        if (!*read)
+            return false;
+        in.place = {kLinePlace, line_.number};
+        in.blank = line_.blank();
+        in.cutBefore = line_.cut;
+        in.refusal = line_.nul ? kNul : line_.invalidUtf8 ? kNotUtf8 : nullptr;
+        in.text.swap(line_.text);
+        return true;
+    }
+    bool atHand() const override { return lines_.lineAtHand(); }
+    const std::string& error() const { return error_; }
+
+private:
+    InputLines lines_{STDIN_FILENO};
+    InputLine line_;
+    std::string error_;
+};
 
 // The conjugations of one run and what became of its inputs.
 class Run {
@@ -42,15 +65,15 @@ public:
             out_.pending() += TsvHeader() + '\n';
     }
 
-    // Conjugates a batch of inputs and writes what it gave. False once the
-    // output failed.
-    bool batch(const std::vector<BatchInput>& inputs) {
-        BatchReport report;
-        conjugator_.run(inputs, out_.pending(), report);
-        WriteError(report.errors);
-        inputs_ += report.inputs;
-        refused_ += report.refused;
-        return check(out_.written());
+    void conjugate(InputSource& source) {
+        const BatchCounts counts = conjugator_.run(
+            source, [this](std::string_view text) { return check(out_.write(text)); },
+            [](std::string_view messages) {
+                WriteError(messages);
+                return true;
+            });
+        inputs_ += counts.inputs;
+        refused_ += counts.refused;
     }
 
     bool check(const Result<Done>& r) {
@@ -90,42 +113,15 @@ void FromArguments(Run& run, const std::vector<std::string>& verbs) {
         else
             inputs[i].refusal = kNotUtf8;
     }
-    run.batch(inputs);
+    ListSource source(inputs);
+    run.conjugate(source);
 }
 
-// One verb a line; blank lines are skipped without a word. A batch is
-// conjugated when it is full or when the next line would have to wait for
-// more input, so lines typed one by one are not held back.
 void FromStandardInput(Run& run) {
-    InputLines lines(STDIN_FILENO);
-    InputLine line;
-    std::vector<BatchInput> batch;
-    batch.reserve(kBatchLines);
-    for (;;) {
-        const Result<bool> read = lines.next(line);
-        if (!read) {
-            run.fail(read.error());
-            break;
-        }
-        if (!*read)
-            break;
-        if (!line.blank()) {
-            BatchInput& in = batch.emplace_back();
-            in.place = {kLinePlace, line.number};
-            if (line.nul || line.invalidUtf8)
-                in.refusal = line.nul ? kNul : kNotUtf8;
-            else
-                in.text = std::move(line.text);
-            in.cutBefore = line.cut;
-        }
-        if (!batch.empty() && (batch.size() >= kBatchLines || !lines.lineAtHand())) {
-            if (!run.batch(batch))
-                return;
-            batch.clear();
-        }
-    }
-    if (!batch.empty())
-        run.batch(batch);
+    StandardInput source;
+    run.conjugate(source);
+    if (!source.error().empty())
+        run.fail(source.error());
 }
 
 // Writes a whole text to standard output: the exit status.

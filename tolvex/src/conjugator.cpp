@@ -4,6 +4,7 @@
 #include "conjugator.h"
 
 #include "lookup.h"
+#include "per_thread.h"
 #include "spelling.h"
 #include "tense_rules.h"
 
@@ -231,12 +232,9 @@ void Build(Cache& c) {
 }
 
 // One a thread: threads conjugating at the same time keep their own verb
-// and texts. At namespace scope, so that the two dozen calls of a
-// conjugation pay no check of a local static's guard.
-thread_local Cache g_cache;
-
+// and texts.
 Cache& TheCache() {
-    return g_cache;
+    return PerThread<Cache>();
 }
 
 const char* kEmpty = "";

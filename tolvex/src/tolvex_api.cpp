@@ -6,6 +6,7 @@
 
 #include "base_verb.h"
 #include "conjugator.h"
+#include "per_thread.h"
 #include "tense_codes.h"
 #include "verb_data.h"
 
@@ -18,9 +19,17 @@ using tolvex::Analyse;
 using tolvex::Verb;
 
 // Texts live in the analysed verb the library keeps until the next call, so
-// most answers point straight into it; only a joined text needs a buffer.
-// Every buffer is the calling thread's own.
-thread_local std::string g_joined;
+// most answers point straight into it; the rest are made in buffers of the
+// calling thread's own.
+struct Buffers {
+    std::string joined;
+    tolvex::TenseScratch tenseScratch;
+    tolvex::BaseVerb found;
+};
+
+Buffers& TheBuffers() {
+    return tolvex::PerThread<Buffers>();
+}
 
 void Hand(const char** target, const std::string& value) {
     if (target)
@@ -39,16 +48,14 @@ void HandJoined(const char** target, const tolvex::FormText& pair) {
         Hand(target, pair.form);
         return;
     }
-    g_joined.assign(pair.form).append("/").append(pair.alternative);
-    Hand(target, g_joined);
+    std::string& joined = TheBuffers().joined;
+    joined.assign(pair.form).append("/").append(pair.alternative);
+    Hand(target, joined);
 }
-
-// At namespace scope: no guard to check on each of the 19 tense calls.
-thread_local tolvex::TenseScratch g_tenseScratch;
 
 void HandTense(const char* verb, int tense, const char** auxiliary, const char** form,
                const char** alternative) {
-    tolvex::TenseScratch& scratch = g_tenseScratch;
+    tolvex::TenseScratch& scratch = TheBuffers().tenseScratch;
     const int index = tolvex::TenseIndex(tense);
     const Verb& v = Analyse(verb);
     tolvex::TenseView t{"", "", ""};
@@ -86,9 +93,10 @@ int ClassifyVerb(const char* verb, const char** prefix, const char** stem) {
     // A regular compound (kidnap, ad-lib) is one verb to its callers: the
     // head it was split at is only the library's business.
     static const std::string none; // constant: shared by every thread
-    g_joined.assign(v.prefix).append(v.stem);
+    std::string& joined = TheBuffers().joined;
+    joined.assign(v.prefix).append(v.stem);
     Hand(prefix, none);
-    Hand(stem, g_joined);
+    Hand(stem, joined);
     return v.verbClass;
 }
 
@@ -131,7 +139,7 @@ void GetRegularTense(const char* verb, int tense, const char** auxiliary, const 
 }
 
 const char* FindBaseVerb(const char* typed, int* formKind) {
-    static thread_local tolvex::BaseVerb found;
+    tolvex::BaseVerb& found = TheBuffers().found;
     found = tolvex::FindBase(typed ? std::string_view(typed) : std::string_view());
     if (formKind)
         *formKind = found.kind;

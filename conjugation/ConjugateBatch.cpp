@@ -152,7 +152,8 @@ void BatchConjugator::serve(Worker& w) {
 // The calling thread reads, writes, and conjugates whenever it has neither
 // to do: chunks are filled while there is room in the ring and the input is
 // at hand, written as soon as they and those before them are done.
-BatchCounts BatchConjugator::run(InputSource& source, const Sink& out, const Sink& errors) {
+BatchCounts BatchConjugator::run(InputSource& source, const Sink& out, const Sink& errors,
+                                 const std::function<void()>& waiting) {
     BatchCounts counts;
     bool ended = false;
     bool failed = false;
@@ -174,6 +175,8 @@ BatchCounts BatchConjugator::run(InputSource& source, const Sink& out, const Sin
             Chunk& c = chunk(filled_); // its last chunk is written: nobody holds it
             c.done = false;
             lock.unlock();
+            if (waiting && !source.atHand())
+                waiting();
             fill(c, source, ended);
             lock.lock();
             if (c.count > 0) {

@@ -86,9 +86,11 @@ public:
 
     // Conjugates every input of source, handing the TSV lines or readable
     // blocks to out and the messages to errors, chunk by chunk in the
-    // inputs' order; a chunk is written before the source is asked for a
-    // line that is not yet at hand. Stops reading when out fails.
-    BatchCounts run(InputSource& source, const Sink& out, const Sink& errors);
+    // inputs' order. Before the source is asked for a line that is not yet
+    // at hand, everything read so far is written and waiting is called
+    // (to flush the output). Stops reading when out fails.
+    BatchCounts run(InputSource& source, const Sink& out, const Sink& errors,
+                    const std::function<void()>& waiting = {});
 
     unsigned threads() const { return maxThreads_; }
     unsigned startedHelpers() const { return static_cast<unsigned>(helpers_.size()); }

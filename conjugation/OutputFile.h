@@ -23,13 +23,13 @@ public:
     // Adds text after the pending text: a long text is written from where
     // it lies, not copied.
     Result<Done> write(std::string_view text);
+    // Writes everything pending now.
+    Result<Done> flush();
     // Writes everything pending and closes the descriptor, so that an error
     // the system reports only at close is seen too.
     Result<Done> close();
 
 private:
-    Result<Done> flush();
-
     int fd_;
     std::string pending_;
 };

@@ -71,7 +71,8 @@ public:
             [](std::string_view messages) {
                 WriteError(messages);
                 return true;
-            });
+            },
+            [this] { check(out_.flush()); });
         inputs_ += counts.inputs;
         refused_ += counts.refused;
     }

@@ -103,15 +103,20 @@ TEST(ConjugateCli, LinesSentOneByOneAreAnsweredAsTheyCome) {
     QProcess p;
     p.start(kConjugate, {});
     ASSERT_TRUE(p.waitForStarted());
-    p.write("go!\n");
+    p.write("go!\ngo\n");
     p.setReadChannel(QProcess::StandardError);
-    ASSERT_TRUE(p.waitForReadyRead(30000)) << "no answer while the input is open";
+    ASSERT_TRUE(p.waitForReadyRead(30000)) << "no message while the input is open";
     EXPECT_TRUE(p.readAllStandardError().contains("řádek 1: „go!“"));
-    p.write("go\n");
+    p.setReadChannel(QProcess::StandardOutput);
+    QByteArray out = p.readAllStandardOutput(); // what came while waiting for the message
+    while (!out.contains("Předbudoucí") && p.waitForReadyRead(30000))
+        out += p.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith("Sloveso: go\n")) << "no answer while the input is open";
+    p.write("take\n");
     p.closeWriteChannel();
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 0);
-    EXPECT_TRUE(p.readAllStandardOutput().startsWith("Sloveso: go\n"));
+    EXPECT_TRUE(p.readAllStandardOutput().contains("Sloveso: take\n"));
 }
 
 TEST(ConjugateCli, RecognisedFormsNameTheirBaseInTheLastColumn) {

@@ -8,20 +8,32 @@
 
 namespace tolvex {
 
-// The calling thread's T, made at its first use and freed when the thread
-// ends. The library is loaded with dlopen, where a thread_local object is
-// reached through a call into the dynamic linker on every use; this reads
-// one pointer from the static TLS block instead (a few bytes of it, which
-// a library loaded at run time may take).
+namespace detail {
+
+// The calling thread's pointer to its T. The library is loaded with dlopen,
+// where a thread_local object is reached through a call into the dynamic
+// linker on every use; a pointer in the static TLS block is one load (a few
+// bytes of that block, which a library loaded at run time may take).
 template <typename T>
-T& PerThread() {
-    [[gnu::tls_model("initial-exec")]] static thread_local T* fast = nullptr;
-    if (fast) [[likely]]
-        return *fast;
+[[gnu::tls_model("initial-exec")]] inline thread_local T* tPerThread = nullptr;
+
+// Made once a thread, freed when the thread ends.
+template <typename T>
+[[gnu::noinline]] T& MakePerThread() {
     static thread_local std::unique_ptr<T> owner;
     owner = std::make_unique<T>();
-    fast = owner.get();
-    return *fast;
+    tPerThread<T> = owner.get();
+    return *owner;
+}
+
+} // namespace detail
+
+// The calling thread's T, made at its first use.
+template <typename T>
+inline T& PerThread() {
+    if (T* t = detail::tPerThread<T>) [[likely]]
+        return *t;
+    return detail::MakePerThread<T>();
 }
 
 } // namespace tolvex

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
@@ -29,6 +30,29 @@ int WriteAll(int fd, std::string_view text) {
         text.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
+}
+
+// Writes first and then second in as few system calls as it takes (one,
+// nearly always); returns 0 or the error number.
+int WriteBoth(int fd, std::string_view first, std::string_view second) {
+    while (!first.empty()) {
+        iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
+                           {const_cast<char*>(second.data()), second.size()}};
+        const ssize_t n = writev(fd, pieces, second.empty() ? 1 : 2);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        const auto written = static_cast<std::size_t>(n);
+        if (written >= first.size()) {
+            second.remove_prefix(written - first.size());
+            first = {};
+        } else {
+            first.remove_prefix(written);
+        }
+    }
+    return WriteAll(fd, second);
 }
 
 } // namespace
@@ -56,9 +80,11 @@ Result<Done> OutputFile::write(std::string_view text) {
         pending_.append(text);
         return Done{};
     }
-    if (Result<Done> flushed = flush(); !flushed)
-        return flushed;
-    if (const int error = WriteAll(fd_, text); error != 0)
+    // The pending text and this one together: the fewer and larger the
+    // writes, the less a file system spends on them.
+    const int error = WriteBoth(fd_, pending_, text);
+    pending_.clear();
+    if (error != 0)
         return Failure{std::string(kWriteFailed) + std::strerror(error)};
     return Done{};
 }

@@ -17,13 +17,20 @@ namespace detail {
 template <typename T>
 [[gnu::tls_model("initial-exec")]] inline thread_local T* tPerThread = nullptr;
 
-// Made once a thread, freed when the thread ends.
+// Frees a thread's T when the thread ends, and forgets the pointer to it.
+template <typename T>
+struct PerThreadOwner {
+    std::unique_ptr<T> object;
+    ~PerThreadOwner() { tPerThread<T> = nullptr; }
+};
+
+// Made once a thread.
 template <typename T>
 [[gnu::noinline]] T& MakePerThread() {
-    static thread_local std::unique_ptr<T> owner;
-    owner = std::make_unique<T>();
-    tPerThread<T> = owner.get();
-    return *owner;
+    static thread_local PerThreadOwner<T> owner;
+    owner.object = std::make_unique<T>();
+    tPerThread<T> = owner.object.get();
+    return *owner.object;
 }
 
 } // namespace detail

@@ -173,11 +173,8 @@ bool TMainForm::buildNextPart() {
         searchIndex();
         return true;
     }
-    if (SearchField && !searchDictionaryAsked_) {
-        searchDictionaryAsked_ = true;
-        SearchField->openDictionary(); // on a thread of its own
+    if (SearchField && SearchField->openDictionary()) // on a thread of its own
         return true;
-    }
     return false;
 }
 

@@ -300,7 +300,6 @@ private:
     mutable std::optional<IrregularVerbList> irregularVerbs_;
     std::optional<QVector<QStringList>> irregularRows_; // the same, row by row
     std::unique_ptr<SearchIndex> searchIndex_;
-    bool searchDictionaryAsked_ = false; // the search field's dictionary, opened after the index
     SpeechEngine* speech_ = nullptr; // owned as a child object
     DeferredPage* dictionaryHolder_ = nullptr;
     DeferredPage* workbookHolder_ = nullptr;

@@ -9,8 +9,6 @@
 #include "VerbInput.h"
 #include "Windows1250Utf8.h"
 
-#include <cstring>
-
 namespace {
 
 constexpr std::array<const char*, 3> kClassTexts = {"Pravidelné", "Nepravidelné",
@@ -54,42 +52,17 @@ void SetJoined(std::string& out, std::string_view auxiliary, std::string_view pr
     } else if (!real) {
         alternative = {};
     }
-    if (Windows1250::isAscii(auxiliary) && Windows1250::isAscii(form) &&
-        Windows1250::isAscii(alternative)) {
-        // Plain English, the usual answer: measured, then copied in one go
-        // into the room the field kept from the verb before.
-        const std::size_t size = (auxiliary.empty() ? 0 : auxiliary.size() + 1) + prefix.size() +
-                                 form.size() +
-                                 (alternative.empty() ? 0 : 1 + prefix.size() + alternative.size());
-        out.resize(size);
-        char* to = out.data();
-        auto put = [&to](std::string_view piece) {
-            if (!piece.empty()) // an empty view may have no address at all
-                std::memcpy(to, piece.data(), piece.size());
-            to += piece.size();
-        };
-        if (!auxiliary.empty()) {
-            put(auxiliary);
-            *to++ = ' ';
-        }
-        put(prefix);
-        put(form);
-        if (!alternative.empty()) {
-            *to++ = '/';
-            put(prefix);
-            put(alternative);
-        }
-        return;
-    }
     if (!auxiliary.empty()) {
         Add(out, auxiliary);
         out += ' ';
     }
-    out.append(prefix);
+    if (!prefix.empty()) // nearly always empty: a call saved on each field
+        out.append(prefix);
     Add(out, form);
     if (!alternative.empty()) {
         out += '/';
-        out.append(prefix);
+        if (!prefix.empty())
+            out.append(prefix);
         Add(out, alternative);
     }
 }

@@ -9,6 +9,8 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 // Large enough for few system calls, small enough to stay below the
@@ -17,25 +19,13 @@ constexpr std::size_t kFlushAt = 64 * 1024;
 
 constexpr const char* kWriteFailed = "výstup nelze zapsat: ";
 
-// Writes all of text, retrying after a signal and after a partial write;
-// returns 0 or the error number.
-int WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = write(fd, text.data(), text.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return 0;
-}
-
 // Writes first and then second in as few system calls as it takes (one,
-// nearly always); returns 0 or the error number.
+// nearly always), retrying after a signal and after a partial write;
+// returns 0 or the error number.
 int WriteBoth(int fd, std::string_view first, std::string_view second) {
-    while (!first.empty()) {
+    while (!first.empty() || !second.empty()) {
+        if (first.empty())
+            std::swap(first, second);
         iovec pieces[2] = {{const_cast<char*>(first.data()), first.size()},
                            {const_cast<char*>(second.data()), second.size()}};
         const ssize_t n = writev(fd, pieces, second.empty() ? 1 : 2);
@@ -52,7 +42,11 @@ int WriteBoth(int fd, std::string_view first, std::string_view second) {
             first.remove_prefix(written);
         }
     }
-    return WriteAll(fd, second);
+    return 0;
+}
+
+int WriteAll(int fd, std::string_view text) {
+    return WriteBoth(fd, text, {});
 }
 
 } // namespace

@@ -33,11 +33,9 @@ std::uint64_t Load(const char* at, std::size_t bytes) {
     return word;
 }
 
-} // namespace
-
 // Eight bytes at a time, the last piece overlapping the one before: every
 // answer of the library passes through here, most of them a dozen letters.
-bool isAscii(std::string_view text) {
+bool IsAscii(std::string_view text) {
     constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     const char* const p = text.data();
     const std::size_t n = text.size();
@@ -54,6 +52,8 @@ bool isAscii(std::string_view text) {
     }
     return (high & kHighBits) == 0;
 }
+
+} // namespace
 
 int byteOf(char32_t c) {
     if (c < 0x180)
@@ -88,7 +88,7 @@ void appendAsUtf8(const char* text, std::string& out) {
 
 void appendAsUtf8(std::string_view bytes, std::string& out) {
     // Plain English, the usual answer, is the same in both: one copy.
-    if (isAscii(bytes)) {
+    if (IsAscii(bytes)) {
         out.append(bytes);
         return;
     }

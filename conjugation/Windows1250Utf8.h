@@ -36,7 +36,4 @@ std::size_t encodeUtf8Into(std::string_view utf8, char* out, std::size_t maxChar
 void appendAsUtf8(const char* text, std::string& out);
 void appendAsUtf8(std::string_view text, std::string& out);
 
-// Whether a text is plain ASCII, the same in both encodings.
-bool isAscii(std::string_view text);
-
 } // namespace Windows1250

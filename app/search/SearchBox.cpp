@@ -206,11 +206,12 @@ void SearchBox::keyPressEvent(QKeyEvent* event) {
     }
 }
 
-void SearchBox::openDictionary() {
+bool SearchBox::openDictionary() {
     if (!openDictionary_ || dictionaryAsked_)
-        return;
+        return false;
     dictionaryAsked_ = true;
     openDictionary_();
+    return true;
 }
 
 void SearchBox::focusOutEvent(QFocusEvent* event) {

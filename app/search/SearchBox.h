@@ -45,8 +45,8 @@ public:
     // row chosen stays chosen.
     void dictionaryOpened();
     // Starts opening the dictionary, once (the window asks right after its
-    // first picture).
-    void openDictionary();
+    // first picture): true when it started now.
+    bool openDictionary();
     bool dictionaryOpen() const { return dictionaryOpen_; }
 
     QListWidget* resultList() const { return list_; }

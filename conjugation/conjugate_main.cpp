@@ -8,7 +8,7 @@
 #include "ConjugateCli.h"
 #include "InputLines.h"
 #include "OutputFile.h"
-#include "TolvexLibrary.h"
+#include "TolvexLinked.h"
 #include "Utf8.h"
 
 #include <string>
@@ -154,10 +154,7 @@ int main(int argc, char** argv) {
     if (options.version)
         return Print("brevanta-conjugate (Brevanta) " BREVANTA_VERSION "\n");
 
-    if (const Result<Done> bound = BindTolvexLibrary(ExecutableFolder()); !bound) {
-        Say({}, bound.error());
-        return kFailed;
-    }
+    BindLinkedTolvex();
     if (options.irregular)
         return Print(IrregularTable(options.tsv));
 

@@ -16,7 +16,8 @@
 #  5. installs it on this machine (apt-get install ./brevanta_*.deb), then
 #     desktop-file-validate, appstreamcli validate --no-net and hardening-check
 #     on the installed files; starts brevanta offscreen and
-#     brevanta-conjugate go, both using the installed library;
+#     brevanta-conjugate go, the window using the installed library (the
+#     conjugator has its code linked in);
 #  6. purges it and checks that none of its files is left.
 #
 # Installing needs root (or sudo). A brevanta package installed before is not
@@ -179,7 +180,10 @@ if conjugated=$(LD_DEBUG=files LD_DEBUG_OUTPUT=$tmp/ld-conjugate brevanta-conjug
 else
     fail "brevanta-conjugate go: $conjugated"
 fi
-loaded_private_library "$tmp"/ld-conjugate.* || fail "brevanta-conjugate did not load $pkglibdir/libtolvex.so.0"
+# Its copy of the verb library's code is linked in.
+if cat "$tmp"/ld-conjugate.* 2>/dev/null | grep -q "file=.*tolvex.*generating link map"; then
+    fail "brevanta-conjugate loaded libtolvex, whose code it has linked in"
+fi
 cd "$here"
 
 step "purging"

@@ -6,7 +6,7 @@
 // the page's typed text, composed with the verb library linked in.
 #include "Conjugation.h"
 #include "InputLines.h"
-#include "TolvexLibrary.h"
+#include "TolvexLinked.h"
 #include "Utf8.h"
 
 #include <sys/mman.h>
@@ -17,12 +17,6 @@
 #include <string_view>
 
 namespace {
-
-void BindLinkedLibrary() {
-#define TOLVEX_LINKED(name) tolvexApi().name = &::name;
-    TOLVEX_OPERATIONS(TOLVEX_LINKED)
-#undef TOLVEX_LINKED
-}
 
 void Check(bool condition) {
     if (!condition)
@@ -42,7 +36,7 @@ void ConjugateAndCheck(std::string_view text) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool bound = (BindLinkedLibrary(), true);
+    static const bool bound = (BindLinkedTolvex(), true);
     (void)bound;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     ConjugateAndCheck(bytes);

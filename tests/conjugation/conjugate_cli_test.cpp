@@ -364,14 +364,18 @@ TEST(ConjugateCli, BadOptionGivesUsageAndStatusTwo) {
     EXPECT_TRUE(r.err.contains(QStringLiteral("Použití")));
 }
 
-TEST(ConjugateCli, MissingLibraryIsNamedWithStatusOne) {
+// The verb library's code is linked in: a copy of the program alone, far
+// from any libtolvex, answers as the one in the build tree does.
+TEST(ConjugateCli, RunsWithNoLibraryBesideIt) {
     QTemporaryDir root;
     ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
     const QString copy = root.filePath(QStringLiteral("bin/brevanta-conjugate"));
     ASSERT_TRUE(QFile::copy(kConjugate, copy));
-    const RunResult r = Conjugator({QStringLiteral("take")}, {}, copy);
-    EXPECT_EQ(r.exitCode, 1);
-    EXPECT_TRUE(r.err.contains(QStringLiteral("libtolvex.so.0"))) << r.err.toStdString();
+    const QStringList arguments = {QStringLiteral("--tsv"), QStringLiteral("took")};
+    const RunResult alone = Conjugator(arguments, {}, copy);
+    EXPECT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+    EXPECT_TRUE(alone.out.contains(QStringLiteral("\ttaken\t"))) << alone.out.toStdString();
+    EXPECT_EQ(alone.out, Conjugator(arguments).out);
 }
 
 TEST(ConjugateCli, ParsesOptionsAndVerbs) {

@@ -14,8 +14,8 @@
 #             cleanly; the library has its SONAME;
 #             the programs carry no runpath (they open the library by path);
 #             from a folder outside the build tree, brevanta-conjugate
-#             conjugates "go", loading the installed library and nothing from
-#             the build tree
+#             conjugates "go", loading neither libtolvex (its code is linked
+#             in) nor anything from the build tree
 #   start     brevanta starts from there (offscreen) and runs until stopped,
 #             with the installed library loaded
 #   cli       --help and --version of both installed programs
@@ -73,10 +73,15 @@ unset LD_LIBRARY_PATH
 
 # Fails unless the loader's trace (LD_DEBUG=files) shows the installed
 # libtolvex mapped and nothing at all mapped from the build tree.
+# The files the loader mapped, by the trace files of LD_DEBUG=files.
+loaded_files() { # trace-files...
+    cat "$@" 2>/dev/null | sed -n 's/.*file=\([^ ]*\) .*generating link map.*/\1/p' | sort -u
+}
+
 check_loaded_library() { # program trace-files...
     local program=$1 loaded
     shift
-    loaded=$(cat "$@" 2>/dev/null | sed -n 's/.*file=\([^ ]*\) .*generating link map.*/\1/p' | sort -u)
+    loaded=$(loaded_files "$@")
     grep -q "^$prefix/$pkglibdir/libtolvex.so.0$" <<<"$loaded" ||
         fail "$program did not load $prefix/$pkglibdir/libtolvex.so.0 but: $(grep tolvex <<<"$loaded")"
     if grep -q "^$build/" <<<"$loaded"; then
@@ -131,14 +136,17 @@ tree)
         echo "note: readelf not found; SONAME and runpath not checked"
     fi
 
-    # The conjugator loads libtolvex at run time: the loader's trace shows
-    # which file it took.
+    # The conjugator has the verb library's code linked in: the loader's
+    # trace shows it loads neither libtolvex nor anything of the build tree.
     if out=$(LD_DEBUG=files LD_DEBUG_OUTPUT=$tmp/ld-conjugate "$prefix/bin/brevanta-conjugate" go 2>"$tmp/err"); then
         grep -q went <<<"$out" || fail "brevanta-conjugate go: no 'went' in: $out"
     else
         fail "brevanta-conjugate go failed: $(cat "$tmp/err")"
     fi
-    check_loaded_library brevanta-conjugate "$tmp"/ld-conjugate.*
+    loaded=$(loaded_files "$tmp"/ld-conjugate.*)
+    if grep -q -e tolvex -e "^$build/" <<<"$loaded"; then
+        fail "brevanta-conjugate loaded: $(grep -e tolvex -e "^$build/" <<<"$loaded")"
+    fi
 
     # The manual pages format without a warning and have a NAME line that
     # man's index (whatis, apropos) can read.

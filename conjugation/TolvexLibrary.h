@@ -3,7 +3,8 @@
 
 // The verb library's fourteen operations as a table of function pointers,
 // bound by name from libtolvex when the program starts; tests put a test
-// double in its place. No Qt: the command-line conjugator binds it too.
+// double in its place. No Qt: the command-line conjugator calls through it
+// too, bound to the library's code linked into it (TolvexLinked.h).
 #pragma once
 
 #include "Result.h"

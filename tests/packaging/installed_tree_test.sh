@@ -12,7 +12,8 @@
 #
 #   tree      the files a desktop needs are there; the manual pages format
 #             cleanly; the library has its SONAME;
-#             the programs carry no runpath (they open the library by path);
+#             the programs carry no runpath (the window opens the library
+#             by path);
 #             from a folder outside the build tree, brevanta-conjugate
 #             conjugates "go", loading neither libtolvex (its code is linked
 #             in) nor anything from the build tree
@@ -71,13 +72,13 @@ mkdir "$tmp/elsewhere"
 cd "$tmp/elsewhere" || exit 1
 unset LD_LIBRARY_PATH
 
-# Fails unless the loader's trace (LD_DEBUG=files) shows the installed
-# libtolvex mapped and nothing at all mapped from the build tree.
 # The files the loader mapped, by the trace files of LD_DEBUG=files.
 loaded_files() { # trace-files...
     cat "$@" 2>/dev/null | sed -n 's/.*file=\([^ ]*\) .*generating link map.*/\1/p' | sort -u
 }
 
+# Fails unless the loader's trace (LD_DEBUG=files) shows the installed
+# libtolvex mapped and nothing at all mapped from the build tree.
 check_loaded_library() { # program trace-files...
     local program=$1 loaded
     shift

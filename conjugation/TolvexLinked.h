@@ -3,7 +3,7 @@
 
 // The operation table bound to a copy of the verb library's code linked into
 // the program itself, for programs that must start without loading anything:
-// brevanta-conjugate and the fuzz targets. Such a program links the
+// brevanta-conjugate and its fuzz target. Such a program links the
 // brevanta_tolvex_linked target.
 #pragma once
 

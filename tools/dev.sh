@@ -32,6 +32,13 @@ packages=(
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     # pdftotext, for the test that reads a printed page back
     poppler-utils
+    # SCOWL word lists that the verb forms are checked against
+    wamerican-huge wbritish-huge
+    # Qt's own Czech translations (file and message dialogs)
+    qt6-translations-l10n
+    # compiler cache: a second build of the same sources (another clone, the
+    # sanitizer build after a change) takes its objects from it
+    ccache
     # the Debian package and its checks
     build-essential debhelper lintian devscripts blhc
 )
@@ -55,7 +62,14 @@ install_missing() {
 build() { # build_dir [cmake options...]
     local dir=$1
     shift
-    cmake -S . -B "$dir" -G Ninja "$@"
+    local launcher=()
+    if command -v ccache >/dev/null; then
+        # Paths below the checkout are hashed relative to it, so that every
+        # clone of the project shares the cached objects.
+        export CCACHE_BASEDIR=$here CCACHE_NOHASHDIR=true
+        launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S . -B "$dir" -G Ninja "${launcher[@]}" "$@"
     cmake --build "$dir"
 }
 

@@ -150,7 +150,9 @@ TEST(Prefixes, KeepLookAlikesWholeBehindAPrefix) {
 }
 
 // Every field of every modal verb: its own form where the modal-verbs page
-// teaches one, else the modal's substitute, else nothing.
+// teaches one, else the modal's substitute, else nothing. could stands in
+// for past ability only (was/were able to); might is a possibility, with
+// "might have" (+ past participle) for its past, never a permission.
 TEST(ModalVerbs, FieldByField) {
     using Fields = std::map<std::string, std::string>;
     const std::map<std::string, Fields> expected = {
@@ -164,7 +166,7 @@ TEST(ModalVerbs, FieldByField) {
          {{"past", "could/was/were able to"}, {"participle", "been able to"},
           {"ing", "being able to"}, {"present", "could|"},
           {"110", "|could|was/were able to"}, {"120", "|had been able to|"},
-          {"130", "|could|am/is/are able to"}, {"140", "|have/has been able to|"},
+          {"130", "|could|"}, {"140", "|have/has been able to|"},
           {"150", "|will be able to|"}, {"160", "|will have been able to|"}}},
         {"may",
          {{"past", "was/were allowed to"}, {"participle", "been allowed to"},
@@ -173,11 +175,8 @@ TEST(ModalVerbs, FieldByField) {
           {"130", "|may|am/is/are allowed to"}, {"140", "|have/has been allowed to|"},
           {"150", "|may|will be allowed to"}, {"160", "|will have been allowed to|"}}},
         {"might",
-         {{"past", "might/was/were allowed to"}, {"participle", "been allowed to"},
-          {"ing", "being allowed to"}, {"present", "might|"},
-          {"110", "|might|was/were allowed to"}, {"120", "|had been allowed to|"},
-          {"130", "|might|am/is/are allowed to"}, {"140", "|have/has been allowed to|"},
-          {"150", "|might|will be allowed to"}, {"160", "|will have been allowed to|"}}},
+         {{"past", "might/might have"}, {"present", "might|"}, {"110", "|might|might have"},
+          {"130", "|might|"}, {"140", "|might have|"}, {"150", "|might|"}}},
         {"must",
          {{"past", "had to"}, {"participle", "had to"}, {"ing", "having to"},
           {"present", "must|"}, {"110", "|had to|"}, {"120", "|had had to|"},

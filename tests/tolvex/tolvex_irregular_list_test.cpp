@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 using namespace tolvex_test;
 
@@ -65,7 +66,7 @@ TEST(IrregularList, RowsGiveFormsAndCzechMeaning) {
         {{"learn", "learnt/learned", "learnt/learned", "learning"}, "učit se"},
         {{"get", "got", "got/gotten", "getting"}, "dostat"},
         {{"dream", "dreamt/dreamed", "dreamt/dreamed", "dreaming"}, "snít"},
-        {{"hang", "hung/hanged", "hung/hanged", "hanging"}, "oběsit (hanged)"},
+        {{"hang", "hung/hanged", "hung/hanged", "hanging"}, "pověsit"},
         {{"lie", "lay", "lain", "lying"}, "ležet"},
         {{"go", "went", "gone", "going"}, "jít"},
         {{"write", "wrote", "written", "writing"}, "psát"},
@@ -82,13 +83,36 @@ TEST(IrregularList, RowsGiveFormsAndCzechMeaning) {
     }
 }
 
+// Meanings a teacher corrected: the everyday sense first (set is "nastavit",
+// get also "dostat se", hang also "pověsit"), "(kniž.)" for verbs still met in
+// literary English, not "(zast.)".
+TEST(IrregularList, CzechMeaningsAsATeacherReadsThem) {
+    const std::pair<const char*, const char*> meanings[] = {
+        {"hang", "pověsit, viset; oběsit"},
+        {"set", "nastavit, dát; zapadat"},
+        {"deal", "zabývat se, rozdávat"},
+        {"get", "dostat, dostat se"},
+        {"smell", "cítit (čichem), vonět"},
+        {"slay", "zabít (kniž.)"},
+        {"chide", "kárat (kniž.)"},
+        {"gird", "opásat (kniž.)"},
+        {"cleave", "rozetnout (kniž.)"},
+        {"bide", "vyčkávat (kniž.)"},
+    };
+    for (const auto& [verb, meaning] : meanings) {
+        const int row = RowOf(verb);
+        ASSERT_GT(row, 0) << verb;
+        EXPECT_EQ(Str(GetIrregularCell(row, 4)), Cp1250(meaning)) << verb;
+    }
+}
+
 TEST(IrregularList, TwoVerbsWrittenAlikeHaveARowEach) {
     const int lie = RowOf("lie");
     ASSERT_GT(lie, 0);
     EXPECT_EQ(Str(GetIrregularCell(lie + 1, 0)), "lie");
     EXPECT_EQ(Str(GetIrregularCell(lie + 1, 1)), "lied");
     EXPECT_EQ(Str(GetIrregularCell(lie + 1, 2)), "lied");
-    EXPECT_EQ(Str(GetIrregularCell(lie + 1, 4)), Cp1250("lhát"));
+    EXPECT_EQ(Str(GetIrregularCell(lie + 1, 4)), Cp1250("lhát (pravidelné)"));
 }
 
 // The table and the conjugation must never disagree: the conjugation of a verb

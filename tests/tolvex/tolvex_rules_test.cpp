@@ -72,6 +72,40 @@ INSTANTIATE_TEST_SUITE_P(
                     DoublingCase{"enjoy", "enjoyed", "enjoying"},
                     DoublingCase{"snow", "snowed", "snowing"}));
 
+// A weak last syllable never doubles, even where the start of the word looks
+// like a prefix (re-nder, be-ckon, be-aver).
+INSTANTIATE_TEST_SUITE_P(
+    WeakLastSyllable, Doubling,
+    testing::Values(DoublingCase{"render", "rendered", "rendering"},
+                    DoublingCase{"reckon", "reckoned", "reckoning"},
+                    DoublingCase{"beckon", "beckoned", "beckoning"},
+                    DoublingCase{"redden", "reddened", "reddening"},
+                    DoublingCase{"better", "bettered", "bettering"},
+                    DoublingCase{"beggar", "beggared", "beggaring"},
+                    DoublingCase{"beaver", "beavered", "beavering"},
+                    DoublingCase{"reason", "reasoned", "reasoning"},
+                    DoublingCase{"hiccup", "hiccuped", "hiccuping"}));
+
+// A last syllable that keeps its full short vowel carries a secondary stress
+// and doubles: compounds whose last part is a short stressed syllable, and set
+// spellings such as programmed in every English.
+INSTANTIATE_TEST_SUITE_P(
+    SecondaryStressLast, Doubling,
+    testing::Values(DoublingCase{"bootleg", "bootlegged", "bootlegging"},
+                    DoublingCase{"hobnob", "hobnobbed", "hobnobbing"},
+                    DoublingCase{"blackleg", "blacklegged", "blacklegging"},
+                    DoublingCase{"trepan", "trepanned", "trepanning"},
+                    DoublingCase{"demob", "demobbed", "demobbing"},
+                    DoublingCase{"program", "programmed", "programming"},
+                    DoublingCase{"format", "formatted", "formatting"},
+                    DoublingCase{"leapfrog", "leapfrogged", "leapfrogging"},
+                    DoublingCase{"imbed", "imbedded", "imbedding"},
+                    // a y between consonants is the vowel of the syllable
+                    DoublingCase{"gyp", "gypped", "gypping"},
+                    DoublingCase{"martyr", "martyred", "martyring"},
+                    DoublingCase{"catalog", "cataloged", "cataloging"},
+                    DoublingCase{"readmit", "readmitted", "readmitting"}));
+
 INSTANTIATE_TEST_SUITE_P(
     BritishL, Doubling,
     testing::Values(DoublingCase{"travel", "travelled/traveled", "travelling/traveling"},

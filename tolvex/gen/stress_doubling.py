@@ -8,7 +8,13 @@ stressed:
 
   [stress-final]          verbs ending in one vowel letter and one consonant
                           whose last syllable carries the stress: they double
-                          (prefer -> preferred, regret -> regretted)
+                          (prefer -> preferred, regret -> regretted). That is
+                          the main stress, or the secondary stress of a last
+                          syllable that keeps its full short vowel (bootleg,
+                          hobnob, program, handicap: bootlegged), or a prefix
+                          before a verb stressed on its own (outfit, readmit).
+                          A last syllable with a weak vowel never doubles
+                          (render, reckon, beaver: rendered).
   [double-l-in-british]   verbs ending in one vowel letter and "l" stressed on
                           an earlier syllable: British English doubles the l
                           (travelled), American does not (traveled)
@@ -61,6 +67,20 @@ def ends_vowel_consonant(w):
     if n < 3 or w[-1] in VOWEL_LETTERS or w[-1] in 'wxyh':
         return False
     return is_vowel_at(w, n - 2) and not is_vowel_at(w, n - 3)
+
+
+# Full short vowels of espeak-ng (trap, dress, lot, strut, foot): a last
+# syllable that keeps one of them has a secondary stress, even where
+# espeak-ng marks none (b'u:tlEg, h'0bn0b, pr'oUgram). The weak vowels
+# (@, 3, I, i) and the long ones (debut, chalet) do not count.
+FULL_SHORT_VOWELS = ('a', 'E', '0', 'V', 'U')
+# A weak last vowel: no prefix rule applies (beaver is no be + aver).
+WEAK_VOWELS = ('@', '3', '@L', 'I2', 'i', 'a#')
+
+
+def last_vowel(phonemes):
+    vowels = PHONEME_VOWEL.findall(phonemes)
+    return vowels[-1] if vowels else ''
 
 
 def syllables_and_last_stressed(phonemes):
@@ -157,14 +177,32 @@ def main():
     for w in shaped:
         count, last_stressed = syllables_and_last_stressed(phonemes[w])
         if count >= 2:
-            (final if last_stressed else earlier).add(w)
+            stressed = last_stressed or last_vowel(phonemes[w]) in FULL_SHORT_VOWELS
+            (final if stressed else earlier).add(w)
+    # A prefix keeps the stress of the verb after it: out + fit, re + admit
+    # double like fit and admit, whatever stress espeak-ng gives the whole.
+    verbs = set(known_verbs(wordnet)) | read_irregular()
+    roots = {}
+    for w in earlier:
+        if last_vowel(phonemes[w]) in WEAK_VOWELS:
+            continue
+        for prefix in read_prefixes():
+            root = w[len(prefix):]
+            if w.startswith(prefix) and len(root) >= 2 and root in verbs:
+                roots.setdefault(w, []).append(root)
+    root_phonemes = pronounce(sorted({r for rs in roots.values() for r in rs}))
+    for w, rs in roots.items():
+        if any(r in final or syllables_and_last_stressed(root_phonemes[r])[0] == 1 for r in rs):
+            earlier.discard(w)
+            final.add(w)
     for name in overrides:
         if name not in ('stress-final', 'stress-earlier', 'single-l', 'compound',
                         'not-compound'):
             sys.exit('unknown override list [%s]' % name)
     for w in set().union(overrides.get('stress-final', set()),
                          overrides.get('stress-earlier', set()), overrides.get('single-l', set())):
-        if w not in final | earlier:
+        # espeak-ng may miscount the syllables of a rare verb (imbed).
+        if w not in final | earlier and not (w in shaped and len(w) > 4):
             sys.exit('override %s is not a WordNet verb of more than one syllable '
                      'ending in a vowel and a consonant' % w)
     moved = overrides.get('stress-final', set())

@@ -46,11 +46,14 @@ int Syllables(std::string_view w) {
 }
 
 // Ends in one consonant after one vowel (stop, quit, prefer), the shape in
-// which English may double the consonant; w, x and y never double.
+// which English may double the consonant; w, x and y never double. A y
+// between consonants is that vowel too (gyp -> gypped).
 bool EndsConsonantVowelConsonant(std::string_view w) {
     const std::size_t n = w.size();
     if (n < 2 || !IsConsonantAt(w, n - 1) || std::strchr("wxyh", w[n - 1]))
         return false;
+    if (w[n - 2] == 'y')
+        return n >= 3 && IsConsonantAt(w, n - 3) && w[n - 3] != 'y';
     if (!IsVowelAt(w, n - 2))
         return false;
     return n == 2 || !IsVowelAt(w, n - 3);
@@ -70,7 +73,8 @@ bool StressedLast(std::string_view w) {
 }
 
 // A prefix keeps the stress on the root: unplug, overlap, outwit double like
-// plug, lap, wit, and readmit, unbefit like admit, befit.
+// plug, lap, wit, and unbefit like befit. The root must be a verb: render is
+// no re + nder.
 bool StressedRootAfterPrefix(std::string_view w, bool oneSyllableRoots) {
     for (std::size_t i = 0; i < kPrefixes.count; ++i) {
         const std::string_view prefix = kPrefixes.word(i);
@@ -80,7 +84,7 @@ bool StressedRootAfterPrefix(std::string_view w, bool oneSyllableRoots) {
         if (StressedLast(root))
             return true;
         if (oneSyllableRoots && IsConsonantAt(root, 0) && Syllables(root) == 1 &&
-            EndsConsonantVowelConsonant(root))
+            EndsConsonantVowelConsonant(root) && (Contains(kKnownVerbs, root) || FindIrregular(root)))
             return true;
     }
     return false;
@@ -88,8 +92,9 @@ bool StressedRootAfterPrefix(std::string_view w, bool oneSyllableRoots) {
 
 // The final consonant doubles after a stressed vowel: always in a word of one
 // syllable, in a longer one when its last syllable is stressed. The stress of
-// the verbs English has comes from pronunciation data (kStressFinal); a word
-// the data does not know doubles only after a prefix before a stressed root.
+// the verbs English has comes from pronunciation data (kStressFinal, which
+// already counts a prefix before a stressed verb: outfit, readmit); a word the
+// data does not know doubles only after a prefix before a stressed root.
 bool DoublesFinal(std::string_view w) {
     if (!EndsConsonantVowelConsonant(w))
         return false;
@@ -97,11 +102,12 @@ bool DoublesFinal(std::string_view w) {
         return true;
     if (Contains(kNoDouble, w))
         return false;
-    if (StressedRootAfterPrefix(w, false))
+    const bool known = Contains(kKnownVerbs, w);
+    if (!known && StressedRootAfterPrefix(w, false))
         return true;
     if (w.back() == 'c' || (w.back() == 'l' && Syllables(w) > 1))
         return false;
-    return Syllables(w) == 1 || StressedRootAfterPrefix(w, true);
+    return Syllables(w) == 1 || (!known && StressedRootAfterPrefix(w, true));
 }
 
 // travel -> travelled (British), traveled (American).

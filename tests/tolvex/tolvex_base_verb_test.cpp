@@ -53,6 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BaseCase{"overcame", "overcome", kPast}, BaseCase{"became", "become", kPast},
                     BaseCase{"deep-froze", "deep-freeze", kPast},
                     BaseCase{"spoonfed", "spoonfeed", kPast | kParticiple},
+                    BaseCase{"underfed", "underfeed", kPast | kParticiple},
+                    BaseCase{"bottle-fed", "bottle-feed", kPast | kParticiple},
                     BaseCase{"could", "can", kPast | kAlsoVerb}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -107,6 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
         // a base verb itself, also one whose past looks the same
         BaseCase{"go", "", 0}, BaseCase{"cut", "", 0}, BaseCase{"broadcast", "", 0},
         BaseCase{"need", "", 0}, BaseCase{"bed", "", 0}, BaseCase{"feed", "", 0},
+        // a verb built of prefix or head + verb is no past of a made-up verb
+        // (under + fee, bottle- + fee)
+        BaseCase{"underfeed", "", 0}, BaseCase{"bottle-feed", "", 0},
+        BaseCase{"overfeed", "", 0}, BaseCase{"Bottle-feed", "", 0},
         // words that only end like a form
         BaseCase{"hundred", "", 0}, BaseCase{"morning", "", 0}, BaseCase{"thing", "", 0},
         BaseCase{"income", "", 0}, BaseCase{"blorped", "", 0}, BaseCase{"wented", "", 0},
@@ -203,7 +209,11 @@ TEST(BaseVerbRoundTrip, FindsEveryVerbFromEachOfItsForms) {
             if (base == verb)
                 continue;
             const char *p = nullptr, *s = nullptr;
-            if (base.empty() && listed.count(form) && ClassifyVerb(verb.c_str(), &p, &s) == 0) {
+            // A form that is a verb of its own, listed or built of a prefix
+            // and an irregular verb (misfeed: mis + feed, not the past of a
+            // made-up "misfee"), is conjugated as that verb.
+            if (base.empty() && ClassifyVerb(verb.c_str(), &p, &s) == 0 &&
+                (listed.count(form) || ClassifyVerb(form.c_str(), &p, &s) == 2)) {
                 ++ownVerb;
                 continue;
             }

@@ -159,10 +159,15 @@ BaseVerb FindBase(std::string_view typedText) {
     // irregular forms (found: find); "feed" is not shown as the past of "fee".
     // Only a verb listed as itself counts: "besting" is no be + sting.
     const bool typedVerb = IsListedVerb(word);
+    // A word the prefix and compound rules build from a listed verb
+    // (underfeed, bottle-feed) is read as a regular form only of a listed
+    // verb, never of one those rules make up ("underfee", "bottle-fee").
+    const bool typedDerived = !typedVerb && IsKnownVerb(word);
     for (const std::string& c : candidates) {
         if (best && *best == c)
             continue;
-        if (!IsKnownVerb(c) || (typedVerb && Analyse(c).verbClass == 0))
+        if (!IsKnownVerb(c) || (typedVerb && Analyse(c).verbClass == 0) ||
+            (typedDerived && !IsListedVerb(c) && Analyse(c).verbClass == 0))
             continue;
         const int kind = KindsOf(c, word);
         if (kind == 0)

@@ -260,7 +260,8 @@ bool HasPassive(const char* verb) {
 
 TEST(Passive, IsEmptyForVerbsThatTakeNoObject) {
     for (const char* verb : {"go", "come", "arrive", "happen", "sleep", "die", "fall", "exist",
-                             "occur", "seem", "rain", "Arrive", "GO", "to happen"}) {
+                             "occur", "seem", "rain", "Arrive", "GO", "to happen", "excel",
+                             "deign", "dwindle", "elapse", "hesitate"}) {
         EXPECT_FALSE(HasPassive(verb)) << verb;
         EXPECT_EQ(Tense(verb, 131).empty(), false) << verb; // the active stays
     }
@@ -270,7 +271,13 @@ TEST(Passive, IsEmptyForVerbsThatTakeNoObject) {
 
 TEST(Passive, IsKeptForVerbsWithATransitiveUse) {
     for (const char* verb : {"take", "walk", "run", "fly", "travel", "overcome", "undergo",
-                             "look after", "write", "deep-freeze"})
+                             "look after", "write", "deep-freeze",
+                             // ordinary passives the sentence frames miss: war was
+                             // waged, the video was paused, the work was outsourced
+                             "wage", "outsource", "mourn", "sidetrack", "resettle",
+                             "overpopulate", "discolour", "ponder", "audition", "budget",
+                             "transact", "shuttle", "pause", "scuttle", "mob", "infringe",
+                             "incubate", "descend", "conflate", "migrate", "queue"})
         EXPECT_TRUE(HasPassive(verb)) << verb;
     EXPECT_EQ(Tense("walk", 112), "was/were|walked|");
     EXPECT_EQ(Tense("look after", 132), "am/is/are|looked after|");

@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         DoublingCase{"troubleshoot", "troubleshot", "troubleshooting"},
         // a regular verb only looking like a compound stays regular
         DoublingCase{"highlight", "highlighted", "highlighting"},
+        DoublingCase{"podcast", "podcasted", "podcasting"},
         DoublingCase{"repeat", "repeated", "repeating"},
         // hyphenated: the last part decides
         DoublingCase{"ad-lib", "ad-libbed", "ad-libbing"},

@@ -23,7 +23,7 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # dictionary: zlib for dictzip, Hunspell with the English and Czech
     # dictionaries, Debian's FreeDict data, and dictd/dict for its benchmark
-    zlib1g-dev libhunspell-dev hunspell-en-us hunspell-cs
+    zlib1g-dev libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-cs
     dict-freedict-eng-ces dict-freedict-ces-eng dictd dict
     # pronunciation: Qt TextToSpeech (its CMake files need Qt6QmlIntegration
     # from qt6-declarative-dev), the speech-dispatcher plugin and voice, and
@@ -32,8 +32,9 @@ packages=(
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     # pdftotext, for the test that reads a printed page back
     poppler-utils
-    # SCOWL word lists that the verb forms are checked against
-    wamerican-huge wbritish-huge
+    # SCOWL word lists that the verb forms are checked against (with Hunspell's
+    # en_US and en_GB), and WordNet, which the verb-list generators read
+    wamerican-huge wbritish-huge wordnet-base
     # Qt's own Czech translations (file and message dialogs)
     qt6-translations-l10n
     # compiler cache: a second build of the same sources (another clone, the

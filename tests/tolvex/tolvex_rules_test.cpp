@@ -173,7 +173,7 @@ TEST(Prefixes, KeepLookAlikesWholeBehindAPrefix) {
     const std::pair<const char*, const char*> cases[] = {
         {"misbehave", "misbehaved"}, {"behave", "behaved"},   {"rerelay", "rerelayed"},
         {"unbefit", "unbefitted"},   {"outbehave", "outbehaved"}, {"relay", "relayed"},
-        {"readmit", "readmitted"},
+        {"readmit", "readmitted"},     {"interleave", "interleaved"},
     };
     for (const auto& [verb, past] : cases) {
         EXPECT_EQ(Past(verb), past) << verb;
@@ -182,6 +182,19 @@ TEST(Prefixes, KeepLookAlikesWholeBehindAPrefix) {
     }
     EXPECT_EQ(Past("misunderstand"), "misunderstood");
     EXPECT_EQ(Past("Deep-understand"), "Deep-understood");
+}
+
+// Verbs whose forms are not those of prefix + base verb: the bids of an
+// auction never take bid's "bade", sight-reading is no sigh + tread.
+TEST(OwnEntries, FormsThatThePrefixRulesWouldGetWrong) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"outbid", "outbid"},       {"overbid", "overbid"},   {"underbid", "underbid"},
+        {"sightread", "sightread"}, {"dispread", "dispread"},
+    };
+    for (const auto& [verb, past] : cases) {
+        EXPECT_EQ(Past(verb), past) << verb;
+        EXPECT_EQ(Participle(verb), past) << verb;
+    }
 }
 
 // Every field of every modal verb: its own form where the modal-verbs page

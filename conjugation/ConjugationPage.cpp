@@ -10,9 +10,11 @@
 #include "FramedGroupBox.h"
 #include "Looks.h"
 #include "Sheet.h"
+#include "VariantMarks.h"
 
 #include <string>
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -166,6 +168,21 @@ void ConjugationPage::TenseButtonClick() {
     showConjugationOf(edits_[1]->text());
 }
 
+namespace {
+
+// Read once from the program's resources.
+const VariantMarks& Marks() {
+    static const VariantMarks marks = [] {
+        QFile file(QStringLiteral(":/conjugation/variant_marks.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            return VariantMarks();
+        return VariantMarks::parse(file.readAll().toStdString());
+    }();
+    return marks;
+}
+
+} // namespace
+
 void ConjugationPage::showConjugationOf(const QString& typed) {
     const std::string utf8 = typed.toStdString();
     const Result<Conjugation> result = Conjugate(utf8);
@@ -183,8 +200,10 @@ void ConjugationPage::showConjugationOf(const QString& typed) {
     sheet_->setLabelCaption(QLatin1String(L::kPrefixLabel), text(c.prefix));
     sheet_->setLabelCaption(QLatin1String(L::kStemLabel), text(c.stem));
     note_->setText(text(c.note));
+    // An old or literary variant after the modern form carries its mark.
+    const VariantMarks& marks = Marks();
     for (int number : kFieldOrder)
-        edits_[number]->setText(text(c.edit(number)));
+        edits_[number]->setText(text(marks.apply(c.edit(number))));
 }
 
 void ConjugationPage::ClearResultLabels() {

@@ -424,6 +424,29 @@ TEST_F(RealLibraryPage, ModalVerbShowsTheSubstituteNotWillCan) {
     }
 }
 
+// An old or literary variant comes after the modern form, carries its mark
+// and leaves the verb regular.
+TEST_F(RealLibraryPage, AnOldVariantIsMarkedAndTheVerbStaysRegular) {
+    const struct {
+        const char* verb;
+        const char* past;
+        const char* participle;
+    } cases[] = {
+        {"bless", "blessed/blest (kniž.)", "blessed/blest (kniž.)"},
+        {"crow", "crowed/crew (zast.)", "crowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.verb);
+        conjugate(u(c.verb));
+        EXPECT_EQ(label("Label121"), u("Pravidelné"));
+        EXPECT_EQ(field(2), u(c.past));
+        EXPECT_EQ(field(3), u(c.participle));
+        EXPECT_EQ(field(17), u(c.past)); // past simple
+    }
+    conjugate(QStringLiteral("travel")); // an ordinary alternative has no mark
+    EXPECT_EQ(field(2), u("travelled/traveled"));
+}
+
 // conjugate() is what the window and the search use: the verb appears in
 // Edit1 and is conjugated, with no click.
 TEST_F(RealLibraryPage, ConjugateTypesTheVerbAndConjugatesIt) {

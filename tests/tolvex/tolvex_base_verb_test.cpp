@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BaseCase{"kidnapped", "kidnap", kPast | kParticiple},
                     BaseCase{"ad-libbed", "ad-lib", kPast | kParticiple},
                     BaseCase{"repainted", "repaint", kPast | kParticiple},
-                    BaseCase{"misbehaved", "misbehave", kPast | kParticiple}));
+                    BaseCase{"misbehaved", "misbehave", kPast | kParticiple},
+                    BaseCase{"blest", "bless", kPast | kParticiple}));
 
 // The typed word is a verb of its own too: the caller conjugates it and
 // mentions the other reading.

@@ -197,6 +197,28 @@ TEST(OwnEntries, FormsThatThePrefixRulesWouldGetWrong) {
     }
 }
 
+// A regular verb with an old or literary variant after its modern form: the
+// variant is the alternative, the verb stays regular (class 0).
+TEST(Variants, DoNotMakeARegularVerbIrregular) {
+    const struct {
+        const char* verb;
+        const char* past;
+        const char* participle;
+    } cases[] = {
+        {"bless", "blessed/blest", "blessed/blest"},
+        {"crow", "crowed/crew", "crowed"},
+        {"Bless", "Blessed/Blest", "Blessed/Blest"},
+    };
+    for (const auto& c : cases) {
+        const char *prefix = nullptr, *stem = nullptr;
+        EXPECT_EQ(ClassifyVerb(c.verb, &prefix, &stem), 0) << c.verb;
+        EXPECT_EQ(Past(c.verb), c.past) << c.verb;
+        EXPECT_EQ(Participle(c.verb), c.participle) << c.verb;
+    }
+    EXPECT_EQ(Tense("bless", 140), "have/has|blessed|blest");
+    EXPECT_EQ(Tense("bless", 132), "am/is/are|blessed|blest");
+}
+
 // Every field of every modal verb: its own form where the modal-verbs page
 // teaches one, else the modal's substitute, else nothing. could stands in
 // for past ability only (was/were able to); might is a possibility, with

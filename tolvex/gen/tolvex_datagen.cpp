@@ -247,13 +247,18 @@ std::map<std::string, Special> ReadSpecial(const std::string& path,
             if (!IsEnglishText(columns[c]))
                 throw Failure(where + "forms must be lower-case English text");
         Special& verb = verbs[columns[0]];
-        verb.modal = std::none_of(irregular.begin(), irregular.end(),
-                                  [&](const Cells& v) { return v[0] == columns[0]; });
         Entry& entry = verb.fields[static_cast<std::size_t>(field)];
         if (entry.set)
             throw Failure(where + "field given twice");
         entry = {true, columns[2], columns[3], columns[4]};
     }
+    // A modal verb: not irregular, and with its own present (can, must). A
+    // regular verb listed only for a variant form (bless: blest) keeps its
+    // regular forms and class.
+    for (auto& [name, verb] : verbs)
+        verb.modal = verb.fields[tolvex::kFieldPresent].set &&
+                     std::none_of(irregular.begin(), irregular.end(),
+                                  [&](const Cells& v) { return v[0] == name; });
     return verbs;
 }
 

@@ -35,7 +35,7 @@ inline constexpr std::array<std::string_view, 16> kPracticeVerbs = {
 
 // The irregular verbs a learner meets first, most common first: new items of
 // the irregular-verb exercises come in this order, then the rest of the table
-// in its order, verbs marked "(zast.)" last.
+// in its order, verbs marked "(zast.)" or "(kniž.)" last.
 inline constexpr std::array<std::string_view, 60> kCommonIrregularVerbs = {
     "be",     "have",  "do",     "go",    "get",    "make",  "say",   "see",   "come",   "take",
     "know",   "give",  "find",   "think", "tell",   "become", "leave", "feel", "bring",  "begin",

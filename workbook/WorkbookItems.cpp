@@ -52,8 +52,10 @@ QList<IrregularVerbRow> InLearningOrder(const QList<IrregularVerbRow>& verbs) {
         for (size_t i = 0; i < kCommonIrregularVerbs.size(); ++i)
             if (v.infinitive == Qs(kCommonIrregularVerbs[i]))
                 return int(i);
-        return v.czech.contains(QStringLiteral("(zast.)")) ? int(kCommonIrregularVerbs.size()) + 1
-                                                          : int(kCommonIrregularVerbs.size());
+        // Old and literary verbs (slay, chide) are learnt last.
+        const bool late = v.czech.contains(QStringLiteral("(zast.)")) ||
+                          v.czech.contains(QStringLiteral("(kniž.)"));
+        return late ? int(kCommonIrregularVerbs.size()) + 1 : int(kCommonIrregularVerbs.size());
     };
     QList<IrregularVerbRow> ordered = verbs;
     std::stable_sort(ordered.begin(), ordered.end(),

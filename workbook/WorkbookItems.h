@@ -43,7 +43,8 @@ struct WorkbookItem {
 QString ExerciseTitle(Exercise exercise);
 
 // The verbs most common first (kCommonIrregularVerbs), then the table's
-// order, archaic verbs last: the order in which new items are learnt.
+// order, archaic and literary verbs last: the order in which new items are
+// learnt.
 QList<IrregularVerbRow> InLearningOrder(const QList<IrregularVerbRow>& verbs);
 
 QList<WorkbookItem> IrregularFormItems(const QList<IrregularVerbRow>& verbs);

@@ -59,11 +59,12 @@ TEST(WorkbookItems, CommonVerbsAreLearntFirstAndArchaicOnesLast) {
     const QList<IrregularVerbRow> table = {{"abide", "abode", "abode", "snášet"},
                                            {"beseech", "besought", "besought", "snažně prosit (zast.)"},
                                            {"bind", "bound", "bound", "vázat"},
+                                           {"slay", "slew", "slain", "zabít (kniž.)"},
                                            {"go", "went", "gone", "jít"},
                                            {"be", "was/were", "been", "být"}};
     QStringList order;
     for (const IrregularVerbRow& v : InLearningOrder(table)) order << v.infinitive;
-    EXPECT_EQ(order, (QStringList{"be", "go", "abide", "bind", "beseech"}));
+    EXPECT_EQ(order, (QStringList{"be", "go", "abide", "bind", "beseech", "slay"}));
     EXPECT_EQ(IrregularFormItems(table).first().verb, "be");
     EXPECT_EQ(FromCzechItems(table).last().verb, "beseech");
 }

@@ -66,7 +66,7 @@ TEST(WorkbookItems, CommonVerbsAreLearntFirstAndArchaicOnesLast) {
     for (const IrregularVerbRow& v : InLearningOrder(table)) order << v.infinitive;
     EXPECT_EQ(order, (QStringList{"be", "go", "abide", "bind", "beseech", "slay"}));
     EXPECT_EQ(IrregularFormItems(table).first().verb, "be");
-    EXPECT_EQ(FromCzechItems(table).last().verb, "beseech");
+    EXPECT_EQ(FromCzechItems(table).last().verb, "slay");
 }
 
 TEST(WorkbookItems, TenseItemsAreStableUniqueAndSkipEmptyFields) {

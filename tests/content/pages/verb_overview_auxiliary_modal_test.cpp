@@ -43,10 +43,10 @@ const std::vector<PageInventory>& inventories() {
           {"NEED (potřebovat, muset)", {5, 1875}, {55, 1885}},
           {"OUGHT TO (měl by)", {5, 2045}, {55, 2050}},
           {"SHALL (mít)", {5, 2225}, {55, 2235}},
-          {"SHOULD (mít, moci)", {5, 2405}, {55, 2415}},
+          {"SHOULD (měl by, mít)", {5, 2405}, {55, 2415}},
           {"USED TO (opakování děje)", {5, 2600}, {55, 2610}},
-          {"WILL (úmysl, žádost)", {5, 2750}, {55, 2760}},
-          {"WOULD (úmysl, žádost)", {5, 2960}, {55, 2970}},
+          {"WILL (budoucnost, ochota, žádost)", {5, 2750}, {55, 2760}},
+          {"WOULD (podmiňovací způsob, zdvořilost)", {5, 2960}, {55, 2970}},
           {"PŘEHLED", {10, 3155}, {60, 3165}}}},
     };
     return pages;
@@ -335,10 +335,10 @@ TEST(VerbPages, PopupItemsBringTheirSectionsIntoView) {
         {"52", "Need", 186, "NEED (potřebovat, muset)"},
         {"52", "Ought to", 203, "OUGHT TO (měl by)"},
         {"52", "Shall", 221, "SHALL (mít)"},
-        {"52", "Should", 239, "SHOULD (mít, moci)"},
+        {"52", "Should", 239, "SHOULD (měl by, mít)"},
         {"52", "Used to", 259, "USED TO (opakování děje)"},
-        {"52", "Will", 274, "WILL (úmysl, žádost)"},
-        {"52", "Would", 280, "WOULD (úmysl, žádost)"},
+        {"52", "Will", 274, "WILL (budoucnost, ochota, žádost)"},
+        {"52", "Would", 280, "WOULD (podmiňovací způsob, zdvořilost)"},
         {"52", "Přehled", 315, "PŘEHLED"},
     };
     const QSize view(600, 400);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -52,6 +53,31 @@ TEST(PageFiles, EveryPageFitsItsPlaces) {
         for (const FitFinding& f : disallowedFindings(checkSheetFit(sheet)))
             problems.append(f.toString());
         EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Typesetting slips a page text must not show: blanks just inside
+// parentheses, and the endings of -ed and -s written in plain letters where
+// the pages give pronunciation in IPA.
+TEST(PageFiles, EveryTextIsTypesetCleanly) {
+    struct Slip {
+        const char* pattern;
+        const char* what;
+    };
+    const Slip slips[] = {
+        {R"(\(\s)", "a blank after an opening parenthesis"},
+        {R"(\s\))", "a blank before a closing parenthesis"},
+        {R"(\[i[dz]\])", "[id] or [iz] instead of the IPA [ɪd] or [ɪz]"},
+    };
+    for (const Slip& slip : slips) {
+        const QRegularExpression re(QString::fromUtf8(slip.pattern));
+        ASSERT_TRUE(re.isValid()) << slip.pattern;
+        for (const PageModel& page : PageLibrary::builtIn().pages())
+            for (const PageElement& element : page.elements)
+                for (const QString& text : element.texts)
+                    EXPECT_FALSE(re.match(text).hasMatch())
+                        << "page " << page.code.toStdString() << ": " << slip.what << " in \""
+                        << text.toStdString() << '"';
     }
 }
 

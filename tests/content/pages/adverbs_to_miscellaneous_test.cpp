@@ -179,7 +179,7 @@ TEST(SentencesPage, DefinitionCellsOfSimpleAndCompoundSentences) {
          "definition",
          {5, 197, 491, 53},
          4,
-         "SLUČOVACÍ - AND ( a ), BOTH ... AND ( jak ... tak i ), AS WELL AS ( stejně jako )",
+         "SLUČOVACÍ - AND (a), BOTH ... AND (jak ... tak i), AS WELL AS (a také, i)",
          true},
     };
     for (int top : {251, 305, 359, 454})

@@ -17,7 +17,7 @@ using pagetest::PageInventory;
 const PageInventory& inventory() {
     static const PageInventory page{"110",
                                     "ScrollBox11",
-                                    {496, 1279},
+                                    {496, 2012},
                                     {{"ČASTÉ CHYBY", {5, 5}, {50, 15}},
                                      {"ČLENY", {5, 88}, {50, 98}},
                                      {"SLOVESNÉ ČASY", {5, 245}, {50, 255}},
@@ -25,7 +25,12 @@ const PageInventory& inventory() {
                                      {"MAKE - DO, LEARN - TEACH", {5, 598}, {50, 608}},
                                      {"ZÁJMENA A ZÁPOR", {5, 755}, {50, 765}},
                                      {"PŘÍSLOVCE A PŘEDLOŽKY", {5, 912}, {50, 922}},
-                                     {"ZRÁDNÁ SLOVA", {5, 1108}, {50, 1118}}},
+                                     {"ZRÁDNÁ SLOVA", {5, 1108}, {50, 1118}},
+                                     {"VĚTA A OTÁZKA", {5, 1291}, {50, 1301}},
+                                     {"BE, HAVE, DO", {5, 1422}, {50, 1432}},
+                                     {"VAZBY SLOVES", {5, 1553}, {50, 1563}},
+                                     {"ČAS, MÍSTO, VÝRAZY", {5, 1684}, {50, 1694}},
+                                     {"DALŠÍ ZRÁDNÁ SLOVA", {5, 1854}, {50, 1864}}},
                                     true};
     return page;
 }
@@ -47,7 +52,7 @@ TEST(CommonMistakesPage, EverySectionIsAThreeColumnTableWithMarkedMistakes) {
     for (const PageElement& e : page->elements)
         if (e.kind == ElementKind::Panel && e.look == "shaded")
             columns.push_back(&e);
-    ASSERT_EQ(columns.size(), 7u * 3u);
+    ASSERT_EQ(columns.size(), 12u * 3u);
     for (std::size_t i = 0; i < columns.size(); i += 3) {
         const PageElement& english = *columns[i];
         const PageElement& mistake = *columns[i + 1];
@@ -61,19 +66,22 @@ TEST(CommonMistakesPage, EverySectionIsAThreeColumnTableWithMarkedMistakes) {
             EXPECT_EQ(column.rows, english.rows);
             EXPECT_EQ(column.height, 13 * column.rows + 1);
         }
-        bool headerFound = false;
+        // The header bar over the middle column names what it holds.
+        const PageElement* header = nullptr;
         for (const PageElement& bar : page->elements)
-            headerFound = headerFound || (bar.look == "bar" && bar.left == 5 &&
-                                          bar.top + bar.height - 1 == english.top);
-        EXPECT_TRUE(headerFound);
+            if (bar.look == "bar" && bar.left == mistake.left &&
+                bar.top + bar.height - 1 == english.top)
+                header = &bar;
+        ASSERT_TRUE(header);
         for (int row = 0; row < english.rows; ++row) {
             EXPECT_FALSE(english.texts.value(row).isEmpty()) << "row " << row;
             EXPECT_FALSE(czech.texts.value(row).isEmpty()) << "row " << row;
         }
-        // The false friends' table names meanings; the others quote mistakes
+        // The false friends' tables name meanings; the others quote mistakes
         // between asterisks.
-        if (english.texts.value(0) == QStringLiteral("actual, actually"))
+        if (header->texts.value(0) == QStringLiteral("Neznamená"))
             continue;
+        EXPECT_EQ(header->texts.value(0), QStringLiteral("Chybně"));
         for (int row = 0; row < mistake.rows; ++row) {
             const QString wrong = mistake.texts.value(row);
             if (!wrong.isEmpty()) {

@@ -28,13 +28,13 @@ const std::vector<VerbPage>& verbPages() {
          "ScrollBox54",
          {391, 2415},
          {{"TVARY SLOVES", {5, 5}, {55, 15}},
-          {"MINULÝ ČAS - ( préteritum )", {5, 87}, {57, 94}},
-          {"PŘÍTOMNÝ ČAS - ( prézens )", {5, 440}, {55, 450}},
+          {"MINULÝ ČAS - (préteritum)", {5, 87}, {57, 94}},
+          {"PŘÍTOMNÝ ČAS - (prézens)", {5, 440}, {55, 450}},
           {"PRŮBĚHOVÝ ČAS", {5, 710}, {55, 715}},
-          {"TRPNÝ TVAR - ( pasivum )", {5, 1031}, {55, 1033}},
-          {"Perfektní příčestí ( participium perfecti )", {5, 1381}, {55, 1388}},
+          {"TRPNÝ TVAR - (pasivum)", {5, 1031}, {55, 1033}},
+          {"Perfektní příčestí (participium perfecti)", {5, 1381}, {55, 1388}},
           {"MINULÝ INFINITIV", {5, 1561}, {55, 1568}},
-          {"PODMIŇOVACÍ ZPŮSOB - ( kondicionál )", {5, 1746}, {55, 1753}},
+          {"PODMIŇOVACÍ ZPŮSOB - (kondicionál)", {5, 1746}, {55, 1753}},
           {"TRPNÝ ROD", {5, 2075}, {55, 2082}},
           {"GERUNDIUM", {5, 2290}, {55, 2297}}}},
         {"55",
@@ -134,9 +134,9 @@ TEST(VerbFormsPage, FormSectionsStandWhereTheInventoryPutsThem) {
     // Sub-headings; no ring over "PRŮBĚHOVÝ ČAS", whose font has the "Ů".
     const auto subheadings = pagetest::elementsOf(*sheet, ElementKind::Label, "subheading");
     ASSERT_EQ(subheadings.size(), 2);
-    EXPECT_EQ(subheadings[0].text, QString::fromUtf8("Přítomné příčestí ( participium praesentis )"));
+    EXPECT_EQ(subheadings[0].text, QString::fromUtf8("Přítomné příčestí (participium praesentis)"));
     EXPECT_EQ(subheadings[0].rect.topLeft(), QPoint(55, 730));
-    EXPECT_EQ(subheadings[1].text, QString::fromUtf8("Minulé příčestí ( participium praeteriti )"));
+    EXPECT_EQ(subheadings[1].text, QString::fromUtf8("Minulé příčestí (participium praeteriti)"));
     EXPECT_EQ(subheadings[1].rect.topLeft(), QPoint(55, 1053));
     EXPECT_TRUE(pagetest::elementsOf(*sheet, ElementKind::Label, "ring8").isEmpty());
 
@@ -169,10 +169,10 @@ struct Link {
 };
 
 const std::vector<Link>& links() {
-    static const char* present = "PŘÍTOMNÝ ČAS - ( prézens )";
+    static const char* present = "PŘÍTOMNÝ ČAS - (prézens)";
     static const char* continuous = "PRŮBĚHOVÝ ČAS";
-    static const char* passive = "TRPNÝ TVAR - ( pasivum )";
-    static const char* past = "MINULÝ ČAS - ( préteritum )";
+    static const char* passive = "TRPNÝ TVAR - (pasivum)";
+    static const char* past = "MINULÝ ČAS - (préteritum)";
     static const std::vector<Link> all{
         {"TpxPanel1", "Přítomný čas.", 42, {200, 134, 81, 16}, present},
         {"TpxPanel2", "přítomným příčestím", 70, {8, 395, 121, 16}, continuous},
@@ -318,13 +318,13 @@ TEST(TensesPage, EveryPositionCodeShowsItsSection) {
     };
     const std::vector<Place> places{
         {"54", 0, "TVARY SLOVES"},
-        {"54", 0, "MINULÝ ČAS - ( préteritum )"},
-        {"54", 42, "PŘÍTOMNÝ ČAS - ( prézens )"},
+        {"54", 0, "MINULÝ ČAS - (préteritum)"},
+        {"54", 42, "PŘÍTOMNÝ ČAS - (prézens)"},
         {"54", 70, "PRŮBĚHOVÝ ČAS"},
-        {"54", 102, "TRPNÝ TVAR - ( pasivum )"},
-        {"54", 138, "Perfektní příčestí ( participium perfecti )"},
+        {"54", 102, "TRPNÝ TVAR - (pasivum)"},
+        {"54", 138, "Perfektní příčestí (participium perfecti)"},
         {"54", 156, "MINULÝ INFINITIV"},
-        {"54", 174, "PODMIŇOVACÍ ZPŮSOB - ( kondicionál )"},
+        {"54", 174, "PODMIŇOVACÍ ZPŮSOB - (kondicionál)"},
         {"54", 207, "TRPNÝ ROD"},
         {"54", 228, "GERUNDIUM"},
         {"55", 0, "SLOVESNÉ ČASY"},

@@ -472,6 +472,9 @@ TEST_F(RealLibraryPage, NoteLineAndFieldsSayWhatTheVerbIs) {
         {"recieve", "Pravidelné",
          "recieve není známé sloveso — tvary podle pravidel\nMysleli jste receive?", {{2, "recieved"}}},
         {"pracovat", "Pravidelné", "pracovat je české sloveso, anglicky work", {{2, "worked"}, {9, "work"}}},
+        // The longest: a note of two lines and the two verbs.
+        {"lied", "Nepravidelné", "lied je minulý čas a příčestí minulé slovesa lie\nležet: lay, lain; lhát: lied",
+         {{9, "lie"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -174,8 +174,9 @@ TEST_F(VerbGuideTest, CzechVerbIsConjugatedAsItsEnglishVerb) {
     EXPECT_EQ(make.c.edit(2), "did");
     // Not Czech, or Czech the dictionary does not know: the rules.
     EXPECT_EQ(Conjugated("xyzzy", dictionary).c.edit(2), "xyzzied");
-    EXPECT_EQ(Conjugated("kolovat", dictionary).remarks.front(),
-              "kolovat není známé sloveso — tvary podle pravidel");
+    const std::vector<std::string> unknown = Conjugated("kolovat", dictionary).remarks;
+    ASSERT_FALSE(unknown.empty());
+    EXPECT_EQ(unknown.front(), "kolovat není známé sloveso — tvary podle pravidel");
     // Known English verbs never reach the dictionary.
     Conjugated("go", dictionary);
     Conjugated("receive", dictionary);

@@ -391,6 +391,7 @@ void TMainForm::addSheetPage(const PageRecord& record) {
 
 void TMainForm::buildConjugationPage(Sheet* sheet) {
     conjugationPage_ = new ConjugationPage(sheet, ImageList1);
+    conjugationPage_->setCzechVerbLookup(EnglishVerbsOfCzechVerb);
     connect(conjugationPage_->tenseButton(), &TEx3DButton::clicked, this,
             [this] { TenseButtonClick(); });
     NameConjugationPage(conjugationPage_);

@@ -21,6 +21,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -63,6 +65,10 @@ enum class PageBuilding {
 // caption that says so.
 bool DictionaryDataInstalled();
 QString MainWindowCaption();
+// The English verbs of a Czech verb from the dictionary, for the conjugation
+// page; the dictionary opens on the first call (Hunspell is left out: a
+// Czech verb is looked up as typed).
+std::vector<std::string> EnglishVerbsOfCzechVerb(const std::string& czech);
 
 class TMainForm : public QMainWindow {
     Q_OBJECT

@@ -7,6 +7,7 @@
 // an entry leads to.
 #include "MainForm.h"
 
+#include "CzechVerbs.h"
 #include "DeferredPage.h"
 #include "DictionaryHits.h"
 #include "DictionaryPage.h"
@@ -70,6 +71,18 @@ bool DictionaryDataInstalled() {
     const dict::DictionaryPaths paths = DictionaryData();
     return QFileInfo::exists(QString::fromStdString(paths.englishCzechIndex)) &&
            QFileInfo::exists(QString::fromStdString(paths.czechEnglishIndex));
+}
+
+std::vector<std::string> EnglishVerbsOfCzechVerb(const std::string& czech) {
+    static dict::Dictionary dictionary = [] {
+        dict::DictionaryPaths paths = DictionaryData();
+        paths.englishHunspell.clear();
+        paths.czechHunspell.clear();
+        return dict::Dictionary(std::move(paths), {});
+    }();
+    if (!dictionary.DataPresent())
+        return {};
+    return dict::EnglishVerbsOf(czech, dictionary.Lookup(czech).found);
 }
 
 QString MainWindowCaption() {

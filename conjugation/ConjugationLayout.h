@@ -118,6 +118,21 @@ inline constexpr std::array<Box, 9> kBoxes{{
      {{{u"Prostý", 27}, {u"Průběhový", 28}}}},
 }};
 
+// The tenses of the boxes without a caption (their headings stand on the
+// page file's sheet), as the copied results name them.
+struct TenseBoxName {
+    const char* box;
+    const char16_t* tense;
+};
+inline constexpr std::array<TenseBoxName, 6> kTenseBoxNames{{
+    {"GroupBox7", u"Minulý čas"},
+    {"GroupBox8", u"Předminulý čas"},
+    {"GroupBox4", u"Přítomný čas"},
+    {"GroupBox6", u"Předpřítomný čas"},
+    {"GroupBox9", u"Budoucí čas"},
+    {"GroupBox10", u"Předbudoucí čas"},
+}};
+
 // Tab order after Edit1: the boxes in this order, within a box the fields in
 // ascending number.
 inline constexpr std::array<const char*, 9> kTabOrderBoxes{"GroupBox2", "GroupBox3", "GroupBox5",

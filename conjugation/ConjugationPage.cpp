@@ -185,25 +185,44 @@ const VariantMarks& Marks() {
 
 void ConjugationPage::showConjugationOf(const QString& typed) {
     const std::string utf8 = typed.toStdString();
-    const Result<Conjugation> result = Conjugate(utf8);
+    Result<VerbGuide::PageConjugation> result = VerbGuide::ConjugateForPage(utf8, czechLookup_);
+    for (int number : kFieldOrder) {
+        edits_[number]->setPlaceholderText(QString());
+        edits_[number]->setToolTip(QString());
+    }
     if (!result) {
+        shown_.reset();
         ClearResultLabels();
         for (int number : kFieldOrder)
             edits_[number]->clear();
         note_->setText(QString::fromStdString(result.error()));
         return;
     }
+    shown_ = std::move(*result);
+    // An old or literary variant after the modern form carries its mark, on
+    // the page and in what is copied from it.
+    const VariantMarks& marks = Marks();
+    for (int number : kFieldOrder)
+        shown_->c.fields[number] = marks.apply(shown_->c.fields[number]);
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
-    const Conjugation& c = *result;
+    const Conjugation& c = shown_->c;
     if (c.classTextSet)
         sheet_->setLabelCaption(QLatin1String(L::kClassLabel), text(c.classText));
     sheet_->setLabelCaption(QLatin1String(L::kPrefixLabel), text(c.prefix));
     sheet_->setLabelCaption(QLatin1String(L::kStemLabel), text(c.stem));
-    note_->setText(text(c.note));
-    // An old or literary variant after the modern form carries its mark.
-    const VariantMarks& marks = Marks();
-    for (int number : kFieldOrder)
-        edits_[number]->setText(text(marks.apply(c.edit(number))));
+    QStringList lines;
+    if (!c.note.empty())
+        lines << text(c.note);
+    for (const std::string& remark : shown_->remarks)
+        lines << text(remark);
+    note_->setText(lines.join(QLatin1Char('
+')));
+    for (int number : kFieldOrder) {
+        edits_[number]->setText(text(c.edit(number)));
+        const VerbGuide::FieldReason& reason = shown_->reasons[number];
+        edits_[number]->setPlaceholderText(text(reason.shortText));
+        edits_[number]->setToolTip(text(reason.fullText));
+    }
 }
 
 void ConjugationPage::ClearResultLabels() {
@@ -212,24 +231,42 @@ void ConjugationPage::ClearResultLabels() {
 }
 
 QString ConjugationPage::resultsText() const {
+    if (!shown_)
+        return {};
+    const auto text = [](const std::string& s) { return QString::fromStdString(s).trimmed(); };
+    const Conjugation& c = shown_->c;
     QStringList blocks;
+    QStringList about;
+    if (c.classTextSet && !c.classText.empty())
+        about << QStringLiteral("Třída\t") + text(c.classText);
+    if (!c.prefix.empty())
+        about << QStringLiteral("Předpona\t") + text(c.prefix);
+    if (!c.stem.empty())
+        about << QStringLiteral("Kmen\t") + text(c.stem);
+    if (!c.note.empty())
+        about << text(c.note);
+    for (const std::string& remark : shown_->remarks)
+        about << text(remark);
+    if (!about.isEmpty())
+        blocks << about.join(QLatin1Char('\n'));
     for (const L::Box& box : L::kBoxes) {
         QStringList lines;
         for (int r = 0; r < box.rowCount; ++r) {
-            const QLineEdit* field = edit(box.rows[r].edit);
-            if (!field || field->text().trimmed().isEmpty())
+            const QString form = text(c.edit(box.rows[r].edit));
+            if (form.isEmpty())
                 continue;
-            lines << fromUtf16(box.rows[r].label).trimmed() + QLatin1Char('\t') +
-                         field->text().trimmed();
+            lines << fromUtf16(box.rows[r].label).trimmed() + QLatin1Char('\t') + form;
         }
         if (lines.isEmpty())
             continue;
-        if (box.caption)
-            lines.prepend(fromUtf16(box.caption).trimmed());
+        QString name = box.caption ? fromUtf16(box.caption).trimmed() : QString();
+        for (const L::TenseBoxName& tense : L::kTenseBoxNames)
+            if (qstrcmp(tense.box, box.name) == 0)
+                name = fromUtf16(tense.tense);
+        if (!name.isEmpty())
+            lines.prepend(name);
         blocks << lines.join(QLatin1Char('\n'));
     }
-    if (blocks.isEmpty())
-        return {};
-    blocks.prepend(edit(1)->text().trimmed());
+    blocks.prepend(text(c.typed));
     return blocks.join(QStringLiteral("\n\n")) + QLatin1Char('\n');
 }

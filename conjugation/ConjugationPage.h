@@ -10,9 +10,12 @@
 // converts to and from its UTF-8 once.
 #pragma once
 
+#include "VerbGuide.h"
+
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 class FramedGroupBox;
 class QLabel;
@@ -33,17 +36,24 @@ public:
     // " Časovat" would.
     void conjugate(const QString& verb);
 
-    // Conjugates the text of Edit1 exactly as typed and writes the class,
-    // prefix and stem labels, the note line and all 27 result fields. The
-    // class label keeps its text for a class the page has no text for. Text
-    // that cannot be a verb empties every field and label, and the note line
-    // says why. The owner connects the button's clicked() to this.
+    // Conjugates the text of Edit1 (lower-cased unless it is a verb known
+    // with its capitals) and writes the class, prefix and stem labels, the
+    // note line with the remarks (VerbGuide::ConjugateForPage) and all 27
+    // result fields; an empty field shows why it is empty. The class label
+    // keeps its text for a class the page has no text for. Text that cannot
+    // be a verb empties every field and label, and the note line says why.
+    // The owner connects the button's clicked() to this.
     void TenseButtonClick();
 
-    // The results as one block of text for the clipboard: the verb, then
-    // each box's caption and its rows, "label<Tab>form", boxes apart by a
+    // Where the page asks for the English verbs of a typed Czech verb (the
+    // window asks the dictionary); none by default.
+    void setCzechVerbLookup(VerbGuide::CzechVerbLookup lookup) { czechLookup_ = std::move(lookup); }
+
+    // The conjugation shown as one block of text for the clipboard: the
+    // verb, its class, note and remarks, then each box's name (the tense
+    // boxes by their tense) and its rows, "label<Tab>form", blocks apart by a
     // blank line. Rows without a form are left out; empty before any
-    // conjugation.
+    // conjugation. Made from the conjugation itself, not from the fields.
     QString resultsText() const;
 
     // Empties the three result labels (the window does it when first shown).
@@ -69,4 +79,6 @@ private:
     QLabel* note_ = nullptr;
     std::array<QLineEdit*, 29> edits_{}; // index = Edit number, 1 .. 28 used
     std::array<FramedGroupBox*, 9> boxes_{};
+    VerbGuide::CzechVerbLookup czechLookup_;
+    std::optional<VerbGuide::PageConjugation> shown_;
 };

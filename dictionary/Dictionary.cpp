@@ -4,6 +4,7 @@
 #include "Dictionary.h"
 
 #include "EntryMerger.h"
+#include "HiddenHeadwords.h"
 #include "RecordParser.h"
 #include "Utf8Text.h"
 
@@ -377,12 +378,15 @@ HeadwordList Dictionary::Headwords(std::string_view rawPrefix, std::size_t limit
     std::vector<HeadwordHit> czech;
     Side& en = English();
     if (en.index) {
-        Result<std::vector<std::string>> words = en.index->Prefix(prefix, limit);
-        if (words)
+        // A few more than asked for, as the spelling damage is left out.
+        Result<std::vector<std::string>> words = en.index->Prefix(prefix, limit + limit / 2 + 2);
+        if (words) {
             for (std::string& word : *words)
-                english.push_back({std::move(word), Direction::EnglishCzech});
-        else
+                if (english.size() < limit && !IsHiddenHeadword(word))
+                    english.push_back({std::move(word), Direction::EnglishCzech});
+        } else {
             AddError(list.errors, words.error());
+        }
     } else {
         AddError(list.errors, en.error);
     }

@@ -5,6 +5,7 @@
 
 #include "EntryText.h"
 #include "GrammarPlaces.h"
+#include "Ipa.h"
 #include "SpeakActions.h"
 #include "SpeakerButton.h"
 #include "SpeechEngine.h"
@@ -247,8 +248,12 @@ std::unique_ptr<QMenu> DictionaryPage::contextMenuAt(QPoint viewportPos) {
 QString DictionaryPage::entryHtml(const dict::Found& found) const {
     const dict::Entry& entry = found.entry;
     QString html = QStringLiteral("<h3>") + Html(entry.headword);
-    if (!entry.pronunciation.empty())
-        html += QStringLiteral(" <small>/%1/</small>").arg(Html(entry.pronunciation));
+    // The English data has no transcriptions: the built-in ones of espeak-ng.
+    const std::string pronunciation = !entry.pronunciation.empty() || entry.direction != dict::Direction::EnglishCzech
+                                          ? entry.pronunciation
+                                          : dict::EnglishIpa(entry.headword);
+    if (!pronunciation.empty())
+        html += QStringLiteral(" <small>/%1/</small>").arg(Html(pronunciation));
     html += QStringLiteral("</h3>");
     html += QStringLiteral("<p><i>%1</i>").arg(entry.direction == dict::Direction::EnglishCzech
                                                   ? QStringLiteral("anglicky → česky")
@@ -256,6 +261,8 @@ QString DictionaryPage::entryHtml(const dict::Found& found) const {
     if (!found.formNote.empty())
         html += QStringLiteral(" · nalezený tvar: <b>%1</b>").arg(Html(found.formNote));
     html += QStringLiteral("</p>");
+    if (const std::string forms = dict::IrregularFormsText(found, m_verbs); !forms.empty())
+        html += QStringLiteral("<p>Nepravidelné tvary: <b>%1</b></p>").arg(Html(forms));
     bool verb = false;
     for (const dict::SenseGroup& group : entry.groups) {
         verb = verb || group.partOfSpeech == dict::PartOfSpeech::Verb;

@@ -3,6 +3,7 @@
 
 #include "EntryMerger.h"
 
+#include "Ipa.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ Entry MergeRecords(Direction direction, const std::vector<ParsedRecord>& records
         if (entry.headword.empty())
             entry.headword = record.headword;
         if (entry.pronunciation.empty())
-            entry.pronunciation = record.pronunciation;
+            entry.pronunciation = StressBeforeSyllable(record.pronunciation);
         if (record.partOfSpeech != PartOfSpeech::Unmarked &&
             std::find(marked.begin(), marked.end(), record.partOfSpeech) == marked.end())
             marked.push_back(record.partOfSpeech);

@@ -3,6 +3,12 @@
 
 #include "EntryText.h"
 
+#include "FormList.h"
+#include "Utf8Text.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace dict {
 namespace {
 
@@ -21,6 +27,34 @@ std::string SenseText(const Sense& sense) {
         text += " [" + label + "]";
     if (!sense.note.empty())
         text += " (" + sense.note + ")";
+    return text;
+}
+
+std::string IrregularFormsText(const Found& found, const VerbSeam& verbs) {
+    const Entry& entry = found.entry;
+    if (entry.direction != Direction::EnglishCzech)
+        return {};
+    const std::string lemma = Lowercase(found.lemma.empty() ? entry.headword : found.lemma);
+    const auto has = [&](PartOfSpeech pos) {
+        return std::any_of(entry.groups.begin(), entry.groups.end(),
+                           [pos](const SenseGroup& g) { return g.partOfSpeech == pos; });
+    };
+    std::vector<std::string> parts;
+    if (has(PartOfSpeech::Noun)) {
+        std::string plurals;
+        for (const ListedForm& form : IrregularForms())
+            if (form.language == Language::English && form.lemma == lemma && form.description == "množné číslo")
+                plurals += (plurals.empty() ? "" : ", ") + form.form;
+        if (!plurals.empty())
+            parts.push_back(lemma + " — " + plurals);
+    }
+    if (has(PartOfSpeech::Verb) && verbs.irregularForms) {
+        if (const std::string forms = verbs.irregularForms(lemma); !forms.empty())
+            parts.push_back(lemma + " — " + forms);
+    }
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : "; ") + part;
     return text;
 }
 

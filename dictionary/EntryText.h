@@ -6,6 +6,7 @@
 // lines ("query TAB lemma TAB direction TAB headword TAB translation").
 
 #include "DictEntry.h"
+#include "VerbSeam.h"
 
 #include <string>
 
@@ -13,6 +14,11 @@ namespace dict {
 
 // "jít; jet [hovorově] (čeho)": a sense with its labels and note.
 std::string SenseText(const Sense& sense);
+// The irregular forms of an English entry's headword: "woman — women" for a
+// noun with an irregular plural (data/irregular_forms.txt), "go — went,
+// gone" for an irregular verb (the verb seam); both, apart by "; ", for a
+// word that is both; empty otherwise.
+std::string IrregularFormsText(const Found& found, const VerbSeam& verbs);
 // The readable block of one found entry, ending with a newline.
 std::string ReadableEntry(const Found& found);
 std::string TsvHeader();

@@ -32,6 +32,38 @@ constexpr GrammarPlace kPlaces[] = {
     {"used to", "52", "259", "Used to"},
     {"will", "52", "274", "Will"},
     {"would", "52", "280", "Would"},
+    // Words that choose a tense (page 55): the present perfect's section
+    // names since, for, just, already, yet, ever and never, and sets ago and
+    // yesterday against them.
+    {"since", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"for", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"ago", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"just", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"already", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"yet", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"ever", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"never", "55", "4000", "Slovesa - Předpřítomný čas"},
+    {"yesterday", "55", "111", "Slovesa - Minulý čas"},
+    // Quantities with countable and uncountable nouns (page 10).
+    {"much", "10", "3522", "Podstatná jména - Počítatelnost"},
+    {"many", "10", "3522", "Podstatná jména - Počítatelnost"},
+    {"few", "10", "3522", "Podstatná jména - Počítatelnost"},
+    {"little", "10", "3522", "Podstatná jména - Počítatelnost"},
+    {"a lot of", "10", "3522", "Podstatná jména - Počítatelnost"},
+    // Prepositions (page 70).
+    {"at", "70", "0", "Předložky"},
+    {"in", "70", "0", "Předložky"},
+    {"on", "70", "0", "Předložky"},
+    {"from", "70", "0", "Předložky"},
+    {"to", "70", "0", "Předložky"},
+    {"by", "70", "0", "Předložky"},
+    {"during", "70", "0", "Předložky"},
+    {"till", "80", "0", "Spojky - Podřadící"},
+    {"until", "80", "0", "Spojky - Podřadící"},
+    {"while", "80", "0", "Spojky - Podřadící"},
+    {"when", "80", "0", "Spojky - Podřadící"},
+    {"before", "80", "0", "Spojky - Podřadící"},
+    {"after", "80", "0", "Spojky - Podřadící"},
     // Articles (page 10).
     {"a", "10", "3542", "Podstatná jména - Člen"},
     {"an", "10", "3542", "Podstatná jména - Člen"},

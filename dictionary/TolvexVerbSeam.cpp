@@ -17,6 +17,7 @@ namespace {
 
 struct IrregularTable {
     QHash<QString, QString> meanings;     // infinitive -> Czech meanings
+    QHash<QString, QString> forms;        // infinitive -> "went, gone"
     QHash<QString, QString> formToVerb;   // past or participle -> infinitive
     QHash<QString, int> formKind;
 };
@@ -30,6 +31,11 @@ std::shared_ptr<const IrregularTable> ReadIrregularTable() {
     for (int row = 1; row <= count; ++row) { // rows count from 1
         const QString infinitive = QString::fromStdString(Tolvex::GetIrregularCell(row, 0));
         table->meanings.insert(infinitive, QString::fromStdString(Tolvex::GetIrregularCell(row, 4)));
+        QString& forms = table->forms[infinitive];
+        if (!forms.isEmpty())
+            forms += QStringLiteral("; ");
+        forms += QString::fromStdString(Tolvex::GetIrregularCell(row, 1)) + QStringLiteral(", ") +
+                 QString::fromStdString(Tolvex::GetIrregularCell(row, 2));
         for (int column : {1, 2}) {
             const QString forms = QString::fromStdString(Tolvex::GetIrregularCell(row, column));
             for (const QString& form : forms.split(u'/', Qt::SkipEmptyParts)) {
@@ -60,6 +66,9 @@ dict::VerbSeam TolvexVerbSeam(FindBaseVerbFunction findBaseVerb) {
     dict::VerbSeam seam;
     seam.irregularMeaning = [irregular](const std::string& verb) {
         return irregular()->meanings.value(QString::fromStdString(verb)).toStdString();
+    };
+    seam.irregularForms = [irregular](const std::string& verb) {
+        return irregular()->forms.value(QString::fromStdString(verb)).toStdString();
     };
     if (findBaseVerb) {
         seam.findBaseVerb = [findBaseVerb](const std::string& typed, int* kind) {

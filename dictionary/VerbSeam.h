@@ -29,6 +29,10 @@ struct VerbSeam {
     // The Czech meanings of an irregular verb as the irregular verbs table
     // gives them ("jít, jet"); "" for any other verb.
     std::function<std::string(const std::string& verb)> irregularMeaning;
+    // The past and past participle of an irregular verb as the table gives
+    // them ("went, gone"; two verbs written alike: "lay, lain; lied, lied");
+    // "" for any other verb.
+    std::function<std::string(const std::string& verb)> irregularForms;
 };
 
 } // namespace dict

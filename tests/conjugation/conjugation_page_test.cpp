@@ -476,18 +476,105 @@ TEST_F(RealLibraryPage, NoteLineFitsBesideTheClass) {
     }
 }
 
+// What the page says beyond the forms: capitals, modal verbs, verbs written
+// alike, unknown and misspelt verbs, and Czech verbs, in the note line.
+TEST_F(RealLibraryPage, NoteLineAndFieldsSayWhatTheVerbIs) {
+    page->setCzechVerbLookup([](const std::string& czech) {
+        return czech == "pracovat" ? std::vector<std::string>{"work"} : std::vector<std::string>{};
+    });
+    const struct {
+        const char* typed;
+        const char* classText;
+        const char* note;
+        std::map<int, const char*> fields;
+    } cases[] = {
+        {"Went", "Nepravidelné", "went je minulý čas slovesa go", {{5, "go/goes"}, {7, "will go"}, {9, "go"}}},
+        {"can", "Způsobové", "", {{9, "to be able to"}, {5, "can"}}},
+        {"lie", "Nepravidelné", "ležet: lay, lain; lhát: lied", {{2, "lay/lied"}}},
+        {"xyzzy", "Pravidelné", "xyzzy není známé sloveso — tvary podle pravidel", {{2, "xyzzied"}}},
+        {"recieve", "Pravidelné",
+         "recieve není známé sloveso — tvary podle pravidel\nMysleli jste receive?", {{2, "recieved"}}},
+        {"pracovat", "Pravidelné", "pracovat je české sloveso, anglicky work", {{2, "worked"}, {9, "work"}}},
+        // The longest: a note of two lines and the two verbs.
+        {"lied", "Nepravidelné", "lied je minulý čas a příčestí minulé slovesa lie\nležet: lay, lain; lhát: lied",
+         {{9, "lie"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        conjugate(u(c.typed));
+        EXPECT_EQ(field(1), u(c.typed));
+        EXPECT_EQ(label("Label121"), u(c.classText));
+        EXPECT_EQ(page->noteLine()->text(), u(c.note));
+        QLabel* note = page->noteLine();
+        EXPECT_LE(note->heightForWidth(note->width()), note->height());
+        for (const auto& [number, text] : c.fields)
+            EXPECT_EQ(field(number), u(text)) << "Edit" << number;
+    }
+}
+
+TEST_F(RealLibraryPage, EmptyFieldShowsWhyAndAFilledOneNothing) {
+    conjugate(QStringLiteral("go"));
+    ASSERT_TRUE(field(19).isEmpty());
+    EXPECT_EQ(edit(19)->placeholderText(), u("nepřechodné: nemá trpný rod"));
+    EXPECT_EQ(edit(19)->toolTip(), u("Nepřechodné sloveso (bez předmětu) netvoří trpný rod."));
+    EXPECT_TRUE(edit(17)->placeholderText().isEmpty()); // went
+    // The reason is drawn: the empty field is not blank.
+    const QImage empty = edit(19)->grab().toImage();
+    int dark = 0;
+    for (int y = 2; y < empty.height() - 2; ++y)
+        for (int x = 2; x < empty.width() - 2; ++x)
+            dark += empty.pixelColor(x, y).lightness() < 200;
+    EXPECT_GT(dark, 20);
+
+    conjugate(QStringLiteral("can"));
+    EXPECT_EQ(edit(18)->placeholderText(), u("způsobové: nemá průběhový tvar"));
+    conjugate(QStringLiteral("take"));
+    for (int number = 2; number <= 28; ++number) {
+        EXPECT_TRUE(edit(number)->placeholderText().isEmpty()) << "Edit" << number;
+        EXPECT_TRUE(edit(number)->toolTip().isEmpty()) << "Edit" << number;
+    }
+    conjugate(QStringLiteral("go!"));
+    EXPECT_TRUE(edit(19)->placeholderText().isEmpty());
+}
+
+// "Kopírovat vše": the class, the note and the tense names with the forms,
+// from the conjugation, whatever the fields hold meanwhile.
+TEST_F(RealLibraryPage, CopiedResultsNameTheClassAndTheTenses) {
+    conjugate(QStringLiteral("Went"));
+    edit(17)->setText(QStringLiteral("typed over")); // the fields can be edited
+    const QString text = page->resultsText();
+    for (const char* part : {"went\n\nTřída\tNepravidelné\nKmen\tgo\nwent je minulý čas slovesa go\n\n",
+                             "Základní časy\nMinulý čas\twent\n",
+                             "\n\nMinulý čas\nProstý\twent\nPrůběhový\twas/were going\n\n",
+                             "\n\nPředminulý čas\nProstý\thad gone\n",
+                             "\n\nPřítomný čas\nProstý\tgo/goes\n",
+                             "\n\nPředpřítomný čas\nProstý\thave/has gone\n",
+                             "\n\nBudoucí čas\nProstý\twill go\n",
+                             "\n\nPředbudoucí čas\nProstý\twill have gone\n"})
+        EXPECT_TRUE(text.contains(u(part))) << part << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("typed over")));
+    EXPECT_FALSE(text.contains(QStringLiteral("trpný")));
+
+    conjugate(QStringLiteral("can"));
+    EXPECT_TRUE(page->resultsText().contains(u("Třída\tZpůsobové")));
+    conjugate(QStringLiteral("go!"));
+    EXPECT_TRUE(page->resultsText().isEmpty());
+}
+
 // ------------------------------------------------------------- test double
 
 using DoublePage = ConjugationPageFixture;
 
-TEST_F(DoublePage, TypedTextGoesToTheLibraryUnchanged) {
+// Only the capitals change (no verb is known with them): "Went" is "went".
+TEST_F(DoublePage, TypedTextGoesToTheLibraryInLowerCaseOtherwiseUnchanged) {
     FakeTolvex fake;
     conjugate(QStringLiteral(" Walk Up "));
     ASSERT_GT(fake.calls.size(), 2u);
     EXPECT_EQ(fake.calls[0].operation, "FindBaseVerb");
     EXPECT_EQ(fake.calls[1].operation, "ClassifyVerb");
-    EXPECT_EQ(fake.calls[0].verb, " Walk Up ");
-    EXPECT_EQ(fake.calls[1].verb, " Walk Up ");
+    EXPECT_EQ(fake.calls[0].verb, " walk up ");
+    EXPECT_EQ(fake.calls[1].verb, " walk up ");
+    EXPECT_EQ(field(1), u(" Walk Up ")); // the input keeps what was typed
 }
 
 TEST_F(DoublePage, EnterInTheInputDoesNotConjugate) {

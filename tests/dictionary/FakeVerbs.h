@@ -33,6 +33,13 @@ inline dict::VerbSeam FakeVerbs() {
             return "koupit, kupovat";
         return {};
     };
+    seam.irregularForms = [](const std::string& verb) -> std::string {
+        if (verb == "go")
+            return "went, gone";
+        if (verb == "buy")
+            return "bought, bought";
+        return {};
+    };
     return seam;
 }
 

@@ -104,6 +104,34 @@ TEST(DictionaryPage, LinksAskTheWindowForConjugationIrregularRowAndGrammarPlace)
     EXPECT_TRUE(Links(page.entryView()).isEmpty());
 }
 
+// The heading line: an English headword's transcription, a Czech one's
+// with the stress mark before the syllable; then the irregular forms.
+TEST(DictionaryPage, EntryShowsTranscriptionAndIrregularForms) {
+    TemporaryDir dir;
+    DictionaryPage page(WriteTestDictionary(dir.path()), FakeVerbs());
+    const struct {
+        const char* word;
+        const char* heading;
+        const char* forms; // "" : no line of irregular forms
+    } cases[] = {
+        {"woman", "woman /ˈwʊmən/", "Nepravidelné tvary: woman — women"},
+        {"go", "go /ɡəʊ/", "Nepravidelné tvary: go — went, gone"},
+        {"went", "go /ɡəʊ/", "Nepravidelné tvary: go — went, gone"},
+        {"žena", "žena /ˈʒena/", ""},
+        {"mouse", "mouse /maʊs/", "Nepravidelné tvary: mouse — mice"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        page.lookUp(QString::fromUtf8(c.word));
+        const QString text = page.entryView()->toPlainText();
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.heading) + QLatin1Char('\n'))) << text.toStdString();
+        if (*c.forms)
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.forms))) << text.toStdString();
+        else
+            EXPECT_FALSE(text.contains(QStringLiteral("Nepravidelné tvary"))) << text.toStdString();
+    }
+}
+
 TEST(DictionaryPage, MissingDataNamesThePackagesToInstall) {
     TemporaryDir dir;
     dict::DictionaryPaths paths = WriteTestDictionary(dir.path());

@@ -87,7 +87,7 @@ TEST_F(WordForms, CzechWordsAreFoundFromBothCzechSources) {
     const LookupOutcome outcome = dictionary.Lookup("žena");
     ASSERT_FALSE(outcome.found.empty());
     const Entry& entry = outcome.found.front().entry;
-    EXPECT_EQ(entry.pronunciation, "ʒˈena");
+    EXPECT_EQ(entry.pronunciation, "ˈʒena"); // the stress mark before the syllable, not the vowel
     std::vector<std::string> english;
     for (const SenseGroup& g : entry.groups)
         for (const Sense& s : g.senses)

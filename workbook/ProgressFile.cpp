@@ -149,9 +149,13 @@ LoadedProgress LoadProgress(const QString& path) {
         if (parsed) {
             loaded.progress = std::move(*parsed);
             if (dropped > 0) {
-                // The next save leaves the damaged entries out: the file as it
-                // was is kept beside first.
+                // The file as it was is kept beside, then written without the
+                // damaged entries (so the next start finds nothing to copy).
                 const Result<QString, QString> copy = SafeFile::CreateNew(path + QStringLiteral(".bak"), found.bytes);
+                // Should the write fail, the file stays as it was and the
+                // next start keeps another copy: nothing is lost.
+                if (copy)
+                    (void)SafeFile::ReplaceAtomically(found.writePath, ProgressToJson(loaded.progress));
                 loaded.notice = QStringLiteral("Uložený postup v pracovním sešitu obsahoval poškozené položky "
                                                "(vynechaných: %1), ostatní jsou načteny. %2")
                                     .arg(dropped)

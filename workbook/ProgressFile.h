@@ -40,8 +40,9 @@ struct LoadedProgress {
 // Never fails: a missing file is a fresh start; a damaged, unreadable, too
 // large or newer file, or anything that is not a regular file of the user's,
 // is kept beside under a new name (path + ".bak", then ".bak.1" ...) and a fresh start is returned with a notice.
-// A file with damaged items is used without them; a copy of it is kept
-// beside (path + ".bak", then "-2" ...) and the notice says so.
+// A file with damaged items is used without them: a copy of it is kept
+// beside (path + ".bak", then "-2" ...), the file is written again without
+// them, and the notice says so.
 LoadedProgress LoadProgress(const QString& path);
 
 enum class ProgressSave {

@@ -151,8 +151,13 @@ TEST_F(ProgressFileTest, ADamagedItemIsLeftOutAndTheRestKept) {
         EXPECT_EQ(loaded.progress.practiceDays, QList<QDate>{QDate(2026, 12, 15)});
         // The learner is told, and the file as it was is kept beside.
         EXPECT_TRUE(loaded.notice.contains("vynechaných: 1")) << loaded.notice.toStdString();
-        EXPECT_EQ(ReadAll(path()), bytes);
         EXPECT_EQ(ReadAll(path() + ".bak"), bytes);
+        // The file itself no longer holds the damaged item: the next start
+        // says nothing and keeps no second copy.
+        const LoadedProgress again = LoadProgress(path());
+        EXPECT_TRUE(again.notice.isEmpty()) << again.notice.toStdString();
+        EXPECT_EQ(again.progress.items.keys(), QStringList{"good"});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     }
 }
 

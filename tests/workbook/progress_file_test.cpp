@@ -101,7 +101,8 @@ TEST_F(ProgressFileTest, UnusableFilesAreKeptBesideAndTheLearnerIsTold) {
         {"not an object", "[1, 2]"},
         {"no version", "{\"items\": {}}"},
         {"items not an object", "{\"version\": 1, \"items\": []}"},
-        {"too large", "{\"version\":1,\"items\":{}}" + QByteArray(int(kMaxProgressFileSize), ' ')},
+        // The whole workbook takes about 150 kB; 5 MB is not read (nor its time spent).
+        {"too large", "{\"version\":1,\"items\":{}}" + QByteArray(5 << 20, ' ')},
         {"newer version", "{\"version\": 2, \"items\": {}}"},
         {"binary", QByteArray("\x00\xff\xfe", 3)},
     };

@@ -5,12 +5,15 @@
 // applied as it is shown, written when it closes. A file that is missing,
 // damaged or unreadable is ignored (the window starts as on its first run:
 // maximised, on page "10"); one that cannot be written is only reported
-// on the status bar, never stopping the close.
+// on the status bar, never stopping the close. The remembered rectangle is
+// fitted to the screens there are.
 #include "MainForm.h"
 
 #include "Notebook.h"
 #include "Sheet.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 
@@ -20,6 +23,17 @@ void TMainForm::setRememberedStatePath(const QString& path) {
 }
 
 void TMainForm::showAsRemembered() {
+    // A rectangle from another screen setup (or a damaged file) is brought
+    // onto a screen there is now.
+    if (remembered_ && remembered_->geometry.isValid()) {
+        QList<QRect> screens;
+        if (QScreen* primary = QGuiApplication::primaryScreen())
+            screens << primary->availableGeometry();
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen != QGuiApplication::primaryScreen())
+                screens << screen->availableGeometry();
+        remembered_->geometry = FitToScreens(remembered_->geometry, screens);
+    }
     if (remembered_ && !remembered_->maximised && remembered_->geometry.isValid()) {
         setGeometry(remembered_->geometry);
         show();

@@ -101,7 +101,8 @@ void NotesPage::loadNotes() {
 
 bool NotesPage::saveNotes() {
     ensureBuilt();
-    return save(true);
+    const bool changed = !m_store.holds(DescMemo->notes());
+    return save(changed) || !changed;
 }
 
 void NotesPage::autosave() {

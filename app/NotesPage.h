@@ -46,7 +46,9 @@ public:
     // now, if it does); the initial lines stay when there is none.
     void loadNotes();
     // Saves now. A failure shows the error box and returns false: the file is
-    // as it was and the window should stay open.
+    // as it was and the window should stay open. Notes the user did not
+    // change are saved when they can be, but a failure then is no reason to
+    // stay open: it is neither shown nor returned.
     bool saveNotes();
 
 Q_SIGNALS:

@@ -9,7 +9,11 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 void SetUpApplication() {
+    // Without this the kernel's SIGXFSZ kills the program mid-write.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setApplicationName(QStringLiteral("brevanta"));
     // No display name: Qt would append it to every window's caption, and the
     // captions already say what they are (" Brevanta - verze bez slovníku").

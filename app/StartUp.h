@@ -10,7 +10,9 @@
 
 class QApplication;
 
-// Names, desktop file name, window icon and default font of the application.
+// Names, desktop file name, window icon and default font of the application;
+// a write beyond the file size limit (ulimit -f) fails with an error instead
+// of ending the program, so the usual failure paths report it.
 void SetUpApplication();
 
 // The main window and the hidden help window, wired as the program runs them:

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 // Index 0 is box 1.
@@ -18,9 +19,10 @@ int DaysUntilDue(int box) {
 ItemProgress AfterAnswer(ItemProgress item, bool right, QDate today) {
     item.box = right ? std::min(std::clamp(item.box, kFirstBox, kLastBox) + 1, kLastBox) : kFirstBox;
     item.due = today.addDays(DaysUntilDue(item.box));
-    ++item.answered;
+    // The counts stop at the largest int rather than wrap round.
+    if (item.answered < std::numeric_limits<int>::max()) ++item.answered;
     if (!right) {
-        ++item.missed;
+        if (item.missed < item.answered) ++item.missed;
         item.lastMissed = today;
     }
     return item;

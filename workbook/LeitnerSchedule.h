@@ -25,5 +25,6 @@ struct ItemProgress {
     bool isDue(QDate today) const { return !isNew() && due <= today; }
 };
 
-// The item after one answer given on `today`.
+// The item after one answer given on `today`. The counts stop at the
+// largest int.
 ItemProgress AfterAnswer(ItemProgress item, bool right, QDate today);

@@ -11,11 +11,25 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 QString DateText(QDate d) { return d.isValid() ? d.toString(Qt::ISODate) : QString(); }
 
 const QString kUnusable = QStringLiteral("soubor není ve formátu pracovního sešitu");
+
+// A count: a whole number from 0 up; one above the largest int is read as
+// the largest (counts stop there). -1 for anything else.
+int CountFromJson(const QJsonValue& value) {
+    if (!value.isDouble())
+        return -1;
+    const double d = value.toDouble();
+    if (!(d >= 0) || d != std::floor(d))
+        return -1;
+    return d >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(d);
+}
 
 std::optional<ItemProgress> ItemFromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;
@@ -23,8 +37,8 @@ std::optional<ItemProgress> ItemFromJson(const QJsonValue& value) {
     ItemProgress item;
     item.box = o.value(QLatin1String("box")).toInt(0);
     item.due = QDate::fromString(o.value(QLatin1String("due")).toString(), Qt::ISODate);
-    item.answered = o.value(QLatin1String("answered")).toInt(-1);
-    item.missed = o.value(QLatin1String("missed")).toInt(-1);
+    item.answered = CountFromJson(o.value(QLatin1String("answered")));
+    item.missed = CountFromJson(o.value(QLatin1String("missed")));
     const QJsonValue lastMissed = o.value(QLatin1String("lastMissed"));
     if (!lastMissed.isUndefined() && !lastMissed.toString().isEmpty()) {
         item.lastMissed = QDate::fromString(lastMissed.toString(), Qt::ISODate);
@@ -97,7 +111,7 @@ QByteArray ProgressToJson(const WorkbookProgress& progress) {
     return out;
 }
 
-Result<WorkbookProgress, QString> ProgressFromJson(const QByteArray& bytes) {
+Result<WorkbookProgress, QString> ProgressFromJson(const QByteArray& bytes, int* dropped) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject()) return Failure{kUnusable};
@@ -107,17 +121,20 @@ Result<WorkbookProgress, QString> ProgressFromJson(const QByteArray& bytes) {
         return Failure{QStringLiteral("soubor pochází z novější verze programu")};
     if (version < 1 || !root.value(QLatin1String("items")).isObject()) return Failure{kUnusable};
     WorkbookProgress progress;
+    int bad = 0;
     const QJsonObject items = root.value(QLatin1String("items")).toObject();
     for (auto it = items.begin(); it != items.end(); ++it) {
-        const std::optional<ItemProgress> item = ItemFromJson(it.value());
-        if (!item) return Failure{kUnusable};
-        progress.items.insert(it.key(), *item);
+        if (const std::optional<ItemProgress> item = ItemFromJson(it.value()))
+            progress.items.insert(it.key(), *item);
+        else
+            ++bad;
     }
     for (const QJsonValue& d : root.value(QLatin1String("practiceDays")).toArray()) {
         const QDate day = QDate::fromString(d.toString(), Qt::ISODate);
-        if (!day.isValid()) return Failure{kUnusable};
-        if (progress.practiceDays.isEmpty() || progress.practiceDays.last() < day) progress.practiceDays << day;
+        if (!day.isValid()) ++bad;
+        else if (progress.practiceDays.isEmpty() || progress.practiceDays.last() < day) progress.practiceDays << day;
     }
+    if (dropped) *dropped = bad;
     return progress;
 }
 
@@ -127,9 +144,24 @@ LoadedProgress LoadProgress(const QString& path) {
     if (found.kind == SafeFile::Kind::Absent) return loaded;
     QString reason = found.why;
     if (found.kind == SafeFile::Kind::Regular) {
-        Result<WorkbookProgress, QString> parsed = ProgressFromJson(found.bytes);
+        int dropped = 0;
+        Result<WorkbookProgress, QString> parsed = ProgressFromJson(found.bytes, &dropped);
         if (parsed) {
             loaded.progress = std::move(*parsed);
+            if (dropped > 0) {
+                // The file as it was is kept beside, then written without the
+                // damaged entries (so the next start finds nothing to copy).
+                const Result<QString, QString> copy = SafeFile::CreateNew(path + QStringLiteral(".bak"), found.bytes);
+                // Should the write fail, the file stays as it was and the
+                // next start keeps another copy: nothing is lost.
+                if (copy)
+                    (void)SafeFile::ReplaceAtomically(found.writePath, ProgressToJson(loaded.progress));
+                loaded.notice = QStringLiteral("Uložený postup v pracovním sešitu obsahoval poškozené položky "
+                                               "(vynechaných: %1), ostatní jsou načteny. %2")
+                                    .arg(dropped)
+                                    .arg(copy ? QStringLiteral("Původní soubor je zachován jako %1.").arg(*copy)
+                                              : copy.error());
+            }
             return loaded;
         }
         reason = parsed.error();
@@ -144,9 +176,29 @@ LoadedProgress LoadProgress(const QString& path) {
     return loaded;
 }
 
-Result<Done, QString> SaveProgress(const QString& path, const WorkbookProgress& progress) {
+Result<Done, QString> SaveProgress(const QString& path, const WorkbookProgress& progress, ProgressSave mode,
+                                   WorkbookProgress* saved) {
     // The user's data folder does not exist before the first save.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) return Failure{QStringLiteral("Nelze vytvořit složku %1.").arg(folder)};
-    return SafeFile::ReplaceAtomically(path, ProgressToJson(progress));
+    // What another window saved since is read again and merged, and a link
+    // the user made to their own file is written through (the link stays).
+    const SafeFile::Inspection now = SafeFile::Inspect(path, kMaxProgressFileSize);
+    WorkbookProgress result = progress;
+    QString target = now.kind == SafeFile::Kind::Other ? path : now.writePath;
+    bool unreadable = now.kind == SafeFile::Kind::Other;
+    if (now.kind == SafeFile::Kind::Regular && mode == ProgressSave::Merge) {
+        const Result<WorkbookProgress, QString> theirs = ProgressFromJson(now.bytes);
+        if (theirs) result = MergeProgress(progress, *theirs);
+        else unreadable = true;
+    }
+    // What cannot be read (damaged, newer, not a file) is kept beside, never written over.
+    if (unreadable && mode == ProgressSave::Merge) {
+        const Result<QString, QString> aside = SafeFile::MoveAside(path, path + QStringLiteral(".bak"));
+        if (!aside) return Failure{aside.error()};
+        target = path;
+    }
+    const Result<Done, QString> written = SafeFile::ReplaceAtomically(target, ProgressToJson(result));
+    if (written && saved) *saved = std::move(result);
+    return written;
 }

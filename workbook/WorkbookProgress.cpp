@@ -17,6 +17,20 @@ void WorkbookProgress::recordAnswer(const QString& itemId, bool right, QDate tod
     }
 }
 
+WorkbookProgress MergeProgress(const WorkbookProgress& ours, const WorkbookProgress& theirs) {
+    WorkbookProgress merged = ours;
+    for (auto it = theirs.items.cbegin(); it != theirs.items.cend(); ++it) {
+        if (it->isNew()) continue;
+        const auto mine = merged.items.find(it.key());
+        if (mine == merged.items.end()) merged.items.insert(it.key(), *it);
+        else if (mine->isNew() || it->answered > mine->answered) *mine = *it;
+    }
+    for (const QDate& day : theirs.practiceDays)
+        if (!merged.practiceDays.contains(day)) merged.practiceDays << day;
+    std::sort(merged.practiceDays.begin(), merged.practiceDays.end());
+    return merged;
+}
+
 QStringList PlanSession(const QStringList& itemIds, const WorkbookProgress& progress, QDate today, int size) {
     QStringList due, fresh;
     for (const QString& id : itemIds) {

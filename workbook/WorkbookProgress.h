@@ -25,6 +25,11 @@ struct WorkbookProgress {
     void recordAnswer(const QString& itemId, bool right, QDate today);
 };
 
+// Two records of one learner's progress (two windows on one file): of each
+// item the record with more answers (the later one), ours when equal; the
+// practice days of both. Counts are never added, so nothing counts twice.
+WorkbookProgress MergeProgress(const WorkbookProgress& ours, const WorkbookProgress& theirs);
+
 // The items due (earliest due date first, then the lower box), then new ones
 // in the given order, at most `size` in all. `itemIds` is the exercise's
 // item list in learning order; answered ids not in it are ignored.

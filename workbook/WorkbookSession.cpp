@@ -86,11 +86,12 @@ QString WorkbookSession::reset() {
     m_plan.clear();
     m_position = 0;
     m_saveErrorShown = false;
-    return save();
+    return save(ProgressSave::Replace);
 }
 
-QString WorkbookSession::save() {
-    const Result<Done, QString> saved = SaveProgress(m_path, m_progress);
+QString WorkbookSession::save(ProgressSave mode) {
+    // What other windows saved meanwhile comes back merged.
+    const Result<Done, QString> saved = SaveProgress(m_path, m_progress, mode, &m_progress);
     if (saved) {
         m_saveErrorShown = false; // a later failure is news again
         return {};

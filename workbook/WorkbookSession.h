@@ -62,7 +62,7 @@ public:
 
 private:
     QStringList idsOf(Exercise exercise) const;
-    QString save();
+    QString save(ProgressSave mode = ProgressSave::Merge);
 
     QString m_path;
     TodaySource m_today;

@@ -66,6 +66,10 @@ public:
     // file is as it was.
     Result<NotesSaved, QString> save(const QString& text);
 
+    // Whether text is what was last read or saved (or shown instead of a
+    // missing file): an unchanged text, nothing lost if it is not saved.
+    bool holds(const QString& text) const { return text == m_knownText; }
+
 private:
     QString m_path;
     // What the file held when last read or written by us (nothing: absent or

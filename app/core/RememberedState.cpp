@@ -11,6 +11,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
+#include <cerrno>
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int kFormatVersion = 1;
@@ -19,6 +24,16 @@ constexpr int kLargestCoordinate = 100000;
 bool plausible(const QRect& r) {
     return r.isValid() && r.width() <= kLargestCoordinate && r.height() <= kLargestCoordinate &&
            std::abs(r.x()) <= kLargestCoordinate && std::abs(r.y()) <= kLargestCoordinate;
+}
+
+// Absent, or a regular file (a link to one counts as one). QSettings opens
+// the file and its lock file by name: a FIFO there would block it.
+bool absentOrRegular(const QString& path) {
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+        return S_ISREG(st.st_mode);
+    struct stat link;
+    return errno == ENOENT && ::lstat(QFile::encodeName(path).constData(), &link) != 0;
 }
 
 } // namespace
@@ -68,7 +83,8 @@ std::optional<RememberedState> ReadRememberedState(const QString& path) {
 Result<Done, QString> WriteRememberedState(const QString& path, const RememberedState& state) {
     const QString failed =
         QStringLiteral("Nastavení okna se nepodařilo uložit do souboru %1.").arg(path);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !absentOrRegular(path) ||
+        !absentOrRegular(path + QStringLiteral(".lock")))
         return Failure{failed};
     QSettings file(path, QSettings::IniFormat);
     file.clear();
@@ -87,4 +103,24 @@ Result<Done, QString> WriteRememberedState(const QString& path, const Remembered
     if (file.status() != QSettings::NoError)
         return Failure{failed};
     return Done{};
+}
+
+QRect FitToScreens(const QRect& wanted, const QList<QRect>& available) {
+    if (!wanted.isValid() || available.isEmpty())
+        return wanted;
+    QRect screen = available.first();
+    qint64 most = 0;
+    for (const QRect& candidate : available) {
+        const QRect common = candidate.intersected(wanted);
+        const qint64 area = qint64(common.width()) * common.height();
+        if (!common.isEmpty() && area > most) {
+            most = area;
+            screen = candidate;
+        }
+    }
+    QRect fitted(wanted.topLeft(),
+                 QSize(std::min(wanted.width(), screen.width()), std::min(wanted.height(), screen.height())));
+    fitted.moveLeft(std::clamp(fitted.left(), screen.left(), screen.right() - fitted.width() + 1));
+    fitted.moveTop(std::clamp(fitted.top(), screen.top(), screen.bottom() - fitted.height() + 1));
+    return fitted;
 }

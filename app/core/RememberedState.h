@@ -10,6 +10,7 @@
 
 #include "Result.h"
 
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -36,4 +37,13 @@ QString RememberedStatePath();
 std::optional<RememberedState> ReadRememberedState(const QString& path);
 
 // Writes the whole state; the Czech message when the file cannot be written.
+// Nothing is written while the file or its lock file (path + ".lock") is
+// anything but a regular file (a FIFO, a device, a folder): opening those
+// could block the close or read without end.
 Result<Done, QString> WriteRememberedState(const QString& path, const RememberedState& state);
+
+// The remembered window rectangle fitted to the screens' available areas
+// (given primary first): on the screen it overlaps most (the first when it
+// overlaps none), no larger than that screen's area and moved wholly onto it.
+// An invalid rectangle, or no screens, is returned as it is.
+QRect FitToScreens(const QRect& wanted, const QList<QRect>& available);

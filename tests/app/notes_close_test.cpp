@@ -62,6 +62,24 @@ TEST_F(NotesOnClose, FileThatCannotBeCreatedKeepsTheWindowOpen) {
     EXPECT_EQ(fileBytes(path), QByteArray("keep me"));
 }
 
+TEST_F(NotesOnClose, NotesNotChangedNeverKeepTheWindowOpen) {
+    // A working folder where nothing can be created: the initial lines, or
+    // a text typed and taken back, are no reason to stay.
+    const QString path = dir.filePath(QStringLiteral("missing/Usertext.txt"));
+    for (const QString& typed : {QString(), QStringLiteral("x")}) {
+        SCOPED_TRACE(typed.toStdString());
+        createForm(path);
+        if (!typed.isEmpty()) {
+            form->notesMemo()->setPlainText(typed);
+            form->notesMemo()->setPlainText(NotesPage::initialNotes());
+        }
+        EXPECT_TRUE(form->close());
+        EXPECT_FALSE(form->isVisible());
+        EXPECT_TRUE(errors.isEmpty());
+        form.reset();
+    }
+}
+
 TEST_F(NotesOnClose, TerminationSignalClosesTheWindowAndSavesTheNotes) {
     createForm();
     form->notesMemo()->setPlainText(QStringLiteral("typed before SIGTERM"));

@@ -5,11 +5,16 @@
 // missing, damaged, unreadable or unwritable.
 #include "core/RememberedState.h"
 
+#include "ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +121,60 @@ TEST(RememberedState, AnUnwritablePlaceIsReportedInCzech) {
     const QString folder = dir.filePath(QStringLiteral("folder.ini"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("folder.ini")));
     EXPECT_FALSE(WriteRememberedState(folder, sample()));
+}
+
+TEST(RememberedState, OnlyRegularFilesAreOpenedForWriting) {
+    // What stands at the file's or its lock file's name: writing must neither
+    // block nor read without end, and says it did not save.
+    const struct {
+        const char* name;
+        const char* at; // "" the file, ".lock" its lock
+        bool fifo;      // else a link to /dev/zero
+    } cases[] = {
+        {"FIFO as the file", "", true},
+        {"FIFO as the lock", ".lock", true},
+        {"device link as the lock", ".lock", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("brevanta.ini"));
+        const QByteArray odd = QFile::encodeName(path + QLatin1String(c.at));
+        ASSERT_EQ(c.fifo ? ::mkfifo(odd.constData(), 0600) : ::symlink("/dev/zero", odd.constData()), 0);
+        const std::optional<int> code =
+            RunInChild([&] { return WriteRememberedState(path, sample()) ? 1 : 0; }, std::chrono::seconds(5));
+        ASSERT_TRUE(code) << "blocked or crashed";
+        EXPECT_EQ(*code, 0);
+        EXPECT_FALSE(ReadRememberedState(path));
+    }
+}
+
+struct Fit {
+    const char* name;
+    QRect wanted;
+    QRect expected;
+};
+
+TEST(RememberedState, TheWindowIsFittedToAScreen) {
+    // Two screens side by side, the primary with a panel at the top.
+    const QList<QRect> screens = {QRect(0, 30, 1920, 1050), QRect(1920, 0, 1280, 1024)};
+    const Fit cases[] = {
+        {"on the primary", QRect(40, 50, 800, 600), QRect(40, 50, 800, 600)},
+        {"on the second", QRect(2000, 100, 800, 600), QRect(2000, 100, 800, 600)},
+        {"far off every screen", QRect(60000, 60000, 800, 600), QRect(1120, 480, 800, 600)},
+        {"left of and above all", QRect(-5000, -5000, 800, 600), QRect(0, 30, 800, 600)},
+        {"under the panel", QRect(100, 0, 800, 600), QRect(100, 30, 800, 600)},
+        {"too large", QRect(10, 40, 100000, 100000), QRect(0, 30, 1920, 1050)},
+        {"mostly on the second", QRect(1800, 100, 800, 600), QRect(1920, 100, 800, 600)},
+        {"over the right edge of the second", QRect(3000, 500, 800, 600), QRect(2400, 424, 800, 600)},
+        {"larger than the second, on it", QRect(2000, 0, 1500, 1100), QRect(1920, 0, 1280, 1024)},
+    };
+    for (const Fit& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FitToScreens(c.wanted, screens), c.expected);
+    }
+    EXPECT_EQ(FitToScreens(QRect(), screens), QRect());
+    EXPECT_EQ(FitToScreens(QRect(1, 2, 3, 4), {}), QRect(1, 2, 3, 4));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "MainFormFixture.h"
 
 #include <QFile>
+#include <QScreen>
 #include <QSplitter>
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(WindowSettings, TheFirstStartIsMaximisedOnTheNounsPage) {
 TEST_F(WindowSettings, WhatOneRunLeavesTheNextFinds) {
     startFrom(statePath());
     form->showNormal();
-    form->setGeometry(60, 70, 820, 560);
+    form->setGeometry(60, 70, 720, 520);
     QApplication::processEvents();
     auto* splitter = form->findChild<QSplitter*>(QStringLiteral("Splitter1"));
     splitter->setSizes({230, 560});
@@ -62,7 +63,7 @@ TEST_F(WindowSettings, WhatOneRunLeavesTheNextFinds) {
 
     startFrom(statePath());
     EXPECT_FALSE(form->isMaximized());
-    EXPECT_EQ(form->geometry().size(), QSize(820, 560));
+    EXPECT_EQ(form->geometry().size(), QSize(720, 520));
     EXPECT_EQ(activePage(), QStringLiteral("53"));
     EXPECT_EQ(title(), QStringLiteral("Slovesa"));
     EXPECT_EQ(position("ScrollBox53"), where);
@@ -84,6 +85,26 @@ TEST_F(WindowSettings, AnUnwritableSettingsFileDoesNotStopTheClose) {
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(WindowSettings, ARememberedPlaceOffTheScreensIsBroughtOntoOne) {
+    for (const char* geometry : {"@Rect(60000 60000 800 600)", "@Rect(10 10 100000 100000)",
+                                 "@Rect(-3000 -3000 400 300)"}) {
+        SCOPED_TRACE(geometry);
+        QDir().mkpath(QFileInfo(statePath()).absolutePath());
+        QFile f(statePath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray("version=1\n[window]\nmaximised=false\ngeometry=") + geometry + "\n");
+        f.close();
+        startFrom(statePath());
+        // Give or take the frame the platform puts round the window.
+        const QRect screen = form->screen()->availableGeometry().adjusted(-8, -8, 8, 8);
+        EXPECT_TRUE(screen.contains(form->geometry())) << form->geometry().x() << "," << form->geometry().y()
+                                                       << " " << form->geometry().width() << "x"
+                                                       << form->geometry().height();
+        form.reset();
+        QFile::remove(statePath());
+    }
 }
 
 } // namespace

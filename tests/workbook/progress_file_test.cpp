@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +32,11 @@ WorkbookProgress Sample() {
 QByteArray ReadAll(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList Sorted(QStringList list) {
+    list.sort();
+    return list;
 }
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
@@ -93,9 +100,9 @@ TEST_F(ProgressFileTest, UnusableFilesAreKeptBesideAndTheLearnerIsTold) {
         {"empty", ""},
         {"not an object", "[1, 2]"},
         {"no version", "{\"items\": {}}"},
-        {"box out of range", "{\"version\":1,\"items\":{\"x\":{\"box\":7,\"due\":\"2026-12-16\",\"answered\":1,\"missed\":0}}}"},
-        {"bad date", "{\"version\":1,\"items\":{\"x\":{\"box\":1,\"due\":\"soon\",\"answered\":1,\"missed\":0}}}"},
-        {"more misses than answers", "{\"version\":1,\"items\":{\"x\":{\"box\":1,\"due\":\"2026-12-16\",\"answered\":1,\"missed\":2}}}"},
+        {"items not an object", "{\"version\": 1, \"items\": []}"},
+        // The whole workbook takes about 150 kB; 5 MB is not read (nor its time spent).
+        {"too large", "{\"version\":1,\"items\":{}}" + QByteArray(5 << 20, ' ')},
         {"newer version", "{\"version\": 2, \"items\": {}}"},
         {"binary", QByteArray("\x00\xff\xfe", 3)},
     };
@@ -112,6 +119,133 @@ TEST_F(ProgressFileTest, UnusableFilesAreKeptBesideAndTheLearnerIsTold) {
     }
     WriteAll(path(), "{\"version\": 2}");
     EXPECT_TRUE(LoadProgress(path()).notice.contains("novější verze"));
+}
+
+QByteArray WithItem(const QByteArray& item) {
+    return "{\"version\":1,\"items\":{\"good\":{\"box\":2,\"due\":\"2026-12-18\",\"answered\":3,\"missed\":1},"
+           "\"bad\":" + item + "},\"practiceDays\":[\"2026-12-15\"]}";
+}
+
+TEST_F(ProgressFileTest, ADamagedItemIsLeftOutAndTheRestKept) {
+    const struct {
+        const char* name;
+        QByteArray item;
+    } cases[] = {
+        {"box out of range", R"({"box":7,"due":"2026-12-16","answered":1,"missed":0})"},
+        {"bad date", R"({"box":1,"due":"soon","answered":1,"missed":0})"},
+        {"bad last miss", R"({"box":1,"due":"2026-12-16","answered":1,"missed":1,"lastMissed":"x"})"},
+        {"more misses than answers", R"({"box":1,"due":"2026-12-16","answered":1,"missed":2})"},
+        {"negative count (an old wrapped counter)", R"({"box":1,"due":"2026-12-16","answered":-2147483648,"missed":0})"},
+        {"fractional count", R"({"box":1,"due":"2026-12-16","answered":1.5,"missed":0})"},
+        {"count as text", R"({"box":1,"due":"2026-12-16","answered":"1","missed":0})"},
+        {"not an object", "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        const QByteArray bytes = WithItem(c.item);
+        WriteAll(path(), bytes);
+        const LoadedProgress loaded = LoadProgress(path());
+        EXPECT_EQ(loaded.progress.items.keys(), QStringList{"good"});
+        EXPECT_EQ(loaded.progress.items.value("good").answered, 3);
+        EXPECT_EQ(loaded.progress.practiceDays, QList<QDate>{QDate(2026, 12, 15)});
+        // The learner is told, and the file as it was is kept beside.
+        EXPECT_TRUE(loaded.notice.contains("vynechaných: 1")) << loaded.notice.toStdString();
+        EXPECT_EQ(ReadAll(path() + ".bak"), bytes);
+        // The file itself no longer holds the damaged item: the next start
+        // says nothing and keeps no second copy.
+        const LoadedProgress again = LoadProgress(path());
+        EXPECT_TRUE(again.notice.isEmpty()) << again.notice.toStdString();
+        EXPECT_EQ(again.progress.items.keys(), QStringList{"good"});
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+}
+
+TEST_F(ProgressFileTest, CountsStopAtTheLargestIntAndStayReadable) {
+    const int top = std::numeric_limits<int>::max();
+    const QByteArray nearTop = QByteArray(R"({"version":1,"items":{"x":{"box":2,"due":"2026-12-18","answered":)") +
+                               QByteArray::number(top) + R"(,"missed":)" + QByteArray::number(top - 1) +
+                               R"(},"y":{"box":1,"due":"2026-12-18","answered":3e12,"missed":3e12}}})";
+    WriteAll(path(), nearTop);
+    LoadedProgress loaded = LoadProgress(path());
+    ASSERT_TRUE(loaded.notice.isEmpty()) << loaded.notice.toStdString();
+    EXPECT_EQ(loaded.progress.items.value("y").answered, top); // written by anything else: read as the top
+    for (bool right : {false, true, false}) loaded.progress.recordAnswer("x", right, kToday);
+    ASSERT_TRUE(SaveProgress(path(), loaded.progress));
+    const LoadedProgress again = LoadProgress(path());
+    EXPECT_TRUE(again.notice.isEmpty()) << again.notice.toStdString();
+    EXPECT_EQ(again.progress.items.value("x").answered, top);
+    EXPECT_EQ(again.progress.items.value("x").missed, top);
+    EXPECT_EQ(again.progress.items.value("x").box, 1);
+}
+
+TEST_F(ProgressFileTest, TwoWindowsKeepEachOthersAnswers) {
+    // Both windows open the file before either answers.
+    WorkbookProgress a = LoadProgress(path()).progress;
+    WorkbookProgress b = LoadProgress(path()).progress;
+    a.recordAnswer("a1", true, kToday);
+    ASSERT_TRUE(SaveProgress(path(), a));
+    b.recordAnswer("b1", false, kToday);
+    ASSERT_TRUE(SaveProgress(path(), b));
+    a.recordAnswer("a2", true, kToday);
+    ASSERT_TRUE(SaveProgress(path(), a));
+    a.recordAnswer("a3", true, kToday.addDays(1));
+    ASSERT_TRUE(SaveProgress(path(), a, ProgressSave::Merge, &a));
+    EXPECT_EQ(Sorted(LoadProgress(path()).progress.items.keys()), (QStringList{"a1", "a2", "a3", "b1"}));
+    // The window that saved took the other's answers in.
+    EXPECT_TRUE(a.items.contains("b1"));
+    EXPECT_EQ(a.practiceDays, (QList<QDate>{kToday, kToday.addDays(1)}));
+
+    // One item answered in both: the record with more answers wins, nothing is
+    // counted twice, and the other window's later save keeps it.
+    b.recordAnswer("a1", false, kToday);
+    b.recordAnswer("a1", false, kToday);
+    ASSERT_TRUE(SaveProgress(path(), b));
+    a.recordAnswer("a2", true, kToday.addDays(1));
+    ASSERT_TRUE(SaveProgress(path(), a));
+    const WorkbookProgress both = LoadProgress(path()).progress;
+    EXPECT_EQ(both.items.value("a1").answered, 2);
+    EXPECT_EQ(both.items.value("a1").missed, 2);
+    EXPECT_EQ(both.items.value("a2").answered, 2);
+    EXPECT_EQ(both.items.size(), 4);
+
+    // Forgetting every answer replaces the file as it is.
+    ASSERT_TRUE(SaveProgress(path(), WorkbookProgress(), ProgressSave::Replace));
+    EXPECT_TRUE(LoadProgress(path()).progress.items.isEmpty());
+}
+
+TEST_F(ProgressFileTest, WhatCannotBeMergedIsKeptBesideBeforeSaving) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"damaged", "{\"version\": 1, \"items\": {"},
+        {"newer version", "{\"version\": 2, \"items\": {}}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        WriteAll(path(), c.bytes);
+        ASSERT_TRUE(SaveProgress(path(), Sample()));
+        EXPECT_EQ(ReadAll(path() + ".bak"), c.bytes);
+        EXPECT_EQ(LoadProgress(path()).progress.items.size(), 2);
+    }
+}
+
+TEST_F(ProgressFileTest, TheUsersOwnLinkIsFollowedAndStays) {
+    // The file kept in a synced folder, the usual name a link to it.
+    QDir(dir.path()).mkpath("synced");
+    const QString real = dir.filePath("synced/progress.json");
+    ASSERT_TRUE(SaveProgress(real, Sample()));
+    ASSERT_EQ(::symlink(real.toLocal8Bit().constData(), path().toLocal8Bit().constData()), 0);
+    WorkbookProgress p = LoadProgress(path()).progress;
+    p.recordAnswer("z-cestiny:go", true, kToday);
+    ASSERT_TRUE(SaveProgress(path(), p));
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(LoadProgress(real).progress.items.size(), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"progress.json"});
 }
 
 TEST_F(ProgressFileTest, BackupNeverReplacesOrFollowsWhatIsThere) {

@@ -215,8 +215,7 @@ void ConjugationPage::showConjugationOf(const QString& typed) {
         lines << text(c.note);
     for (const std::string& remark : shown_->remarks)
         lines << text(remark);
-    note_->setText(lines.join(QLatin1Char('
-')));
+    note_->setText(lines.join(QLatin1Char('\n')));
     for (int number : kFieldOrder) {
         edits_[number]->setText(text(c.edit(number)));
         const VerbGuide::FieldReason& reason = shown_->reasons[number];

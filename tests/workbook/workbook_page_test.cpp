@@ -325,6 +325,15 @@ TEST_F(WorkbookPageTest, TenseAnswersAreMarkedWordByWordAndAnotherVerbIsExplaine
     EXPECT_TRUE(verdict.contains("be<span style=\"color:#c00000\">[en]</span>")) << verdict.toStdString();
     key(Qt::Key_Return);
     key(Qt::Key_Return);
+    // Marked against a form with the pronoun: that form is named beside the plain one.
+    page->startExercise(Exercise::Tenses); // the mistake comes back first
+    type("he will be taking");
+    key(Qt::Key_Return);
+    verdict = verdictText();
+    EXPECT_TRUE(verdict.contains("správně: <b>will have been taking</b> (také <b>he will have been taking</b>)"))
+        << verdict.toStdString();
+    key(Qt::Key_Return);
+    key(Qt::Key_Return);
 
     session.setItems(Exercise::FromCzech, FromCzechItems({{"do", "did", "done", "dělat, udělat"},
                                                           {"make", "made", "made", "dělat, vyrobit"}},

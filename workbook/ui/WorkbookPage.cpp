@@ -337,9 +337,13 @@ void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
         for (int i = 0; i < answer.against.size(); ++i) {
             right << answer.against[i].accepted.join(QStringLiteral(" / "));
             if (answer.blanks[i].right) continue;
-            html += QStringLiteral("<br>%1 napsáno: %2, správně: <b>%3</b>")
-                        .arg(answer.against[i].label.toHtmlEscaped(), MarkedAnswer(answer.blanks[i]),
-                             right.last().toHtmlEscaped());
+            QString shownRight = QStringLiteral("<b>%1</b>").arg(right.last().toHtmlEscaped());
+            // Marked against another right form ("we'd been reading"): that one is named too.
+            const QString nearest = answer.blanks[i].closest;
+            if (!nearest.isEmpty() && !answer.against[i].accepted.contains(nearest))
+                shownRight += QStringLiteral(" (také <b>%1</b>)").arg(nearest.toHtmlEscaped());
+            html += QStringLiteral("<br>%1 napsáno: %2, správně: %3")
+                        .arg(answer.against[i].label.toHtmlEscaped(), MarkedAnswer(answer.blanks[i]), shownRight);
         }
         spoken = QStringLiteral("Chyba. Správně: ") + right.join(QStringLiteral(", "));
         QStringList links;

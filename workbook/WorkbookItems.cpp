@@ -38,12 +38,6 @@ QStringList TokenForPerson(const QString& token, bool presentSimpleVerb, int per
     return alternatives;
 }
 
-QString Forms(const QList<Blank>& blanks) {
-    QStringList forms;
-    for (const Blank& b : blanks) forms << b.accepted.join(QLatin1Char('/'));
-    return forms.join(QStringLiteral(" – "));
-}
-
 QList<Blank> CzechBlanks(const IrregularVerbRow& v) {
     return {{QStringLiteral("Infinitiv"), {v.infinitive}, {QStringLiteral("to ") + v.infinitive}},
             PastBlank(v), ParticipleBlank(v)};
@@ -167,7 +161,11 @@ QList<WorkbookItem> FromCzechItems(const QList<IrregularVerbRow>& verbs, const Q
     return items;
 }
 
-QString JoinedForms(const QList<Blank>& blanks) { return Forms(blanks); }
+QString JoinedForms(const QList<Blank>& blanks) {
+    QStringList forms;
+    for (const Blank& b : blanks) forms << b.accepted.join(QLatin1Char('/'));
+    return forms.join(QStringLiteral(" – "));
+}
 
 QStringList AnswersForPerson(const QString& field, int tenseCode, int person) {
     const QStringList tokens = field.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);

@@ -137,6 +137,9 @@ void TMainForm::lookUpInDictionary(const QString& word) {
 }
 
 void TMainForm::showIrregularRowOf(const QString& verb) {
+    // The row asked for is shown whatever was typed in the filter before.
+    if (VerbFilter && !VerbFilter->text().isEmpty())
+        VerbFilter->clear();
     const QVector<QStringList>& rows = irregularRows();
     for (int r = 0; r < rows.size(); ++r) {
         if (rows[r].value(0) != verb)

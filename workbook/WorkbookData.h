@@ -27,6 +27,31 @@ inline constexpr std::array<std::string_view, 6> kPersonNames = {
     "1. os. j. č.", "2. os. j. č.", "3. os. j. č.", "1. os. mn. č.", "2. os. mn. č.", "3. os. mn. č.",
 };
 
+// The persons spelt out, for naming an item in the overview.
+inline constexpr std::array<std::string_view, 6> kPersonLongNames = {
+    "1. osoba jednotného čísla", "2. osoba jednotného čísla", "3. osoba jednotného čísla",
+    "1. osoba množného čísla",   "2. osoba množného čísla",   "3. osoba množného čísla",
+};
+
+// The pronouns of each person, as an answer may begin.
+inline constexpr std::array<std::array<std::string_view, 3>, 6> kPronouns = {{
+    {"I", "", ""}, {"you", "", ""}, {"he", "she", "it"}, {"we", "", ""}, {"you", "", ""}, {"they", "", ""},
+}};
+
+// Auxiliaries written short after a pronoun (I'm, he's, we've, I'll, they'd).
+struct Contraction {
+    std::string_view full;
+    std::string_view shortForm;
+};
+
+inline constexpr std::array<Contraction, 8> kContractions = {{
+    {"am", "'m"}, {"is", "'s"}, {"are", "'re"}, {"have", "'ve"}, {"has", "'s"}, {"had", "'d"},
+    {"will", "'ll"}, {"shall", "'ll"},
+}};
+
+// Tenses formed with "will", where the 1st person may take "shall".
+inline constexpr std::array<int, 4> kFutureTenses = {150, 151, 160, 161};
+
 // Regular verbs of each spelling rule and everyday irregular ones.
 inline constexpr std::array<std::string_view, 16> kPracticeVerbs = {
     "work", "play", "study", "stop", "live", "watch", "travel", "go",

@@ -34,7 +34,12 @@ void WorkbookSession::start(Exercise exercise, const QStringList& only, int size
         ids << item.id;
     }
     m_plan.clear();
-    for (const QString& id : PlanSession(ids, m_progress, m_today(), size)) m_plan << byId.value(id);
+    QStringList mistakes = mistakesToRepeat(exercise);
+    mistakes.removeIf([&](const QString& id) { return !byId.contains(id); });
+    mistakes = mistakes.mid(0, size);
+    for (const QString& id : std::as_const(mistakes)) m_plan << byId.value(id);
+    for (const QString& id : PlanSession(ids, m_progress, m_today(), size - int(mistakes.size())))
+        m_plan << byId.value(id);
     m_position = 0;
     m_right = 0;
 }
@@ -44,29 +49,63 @@ void WorkbookSession::startMistakes() {
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
         QHash<QString, WorkbookItem> byId;
         for (const WorkbookItem& item : it.value()) byId.insert(item.id, item);
-        for (const QString& id : TodaysMistakes(idsOf(it.key()), m_progress, m_today()))
-            m_plan << byId.value(id);
+        for (const QString& id : mistakesToRepeat(it.key())) m_plan << byId.value(id);
     }
     m_position = 0;
     m_right = 0;
 }
 
+QStringList WorkbookSession::mistakesToRepeat(Exercise exercise) const {
+    // A right answer always lifts an item out of the first box, a wrong one
+    // puts it back there: a mistake still in box 1 is not put right yet.
+    QStringList ids = TodaysMistakes(idsOf(exercise), m_progress, m_today());
+    ids.removeIf([&](const QString& id) { return m_progress.items.value(id).box != kFirstBox; });
+    return ids;
+}
+
 int WorkbookSession::mistakesToday() const {
     int n = 0;
-    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
-        n += int(TodaysMistakes(idsOf(it.key()), m_progress, m_today()).size());
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) n += int(mistakesToRepeat(it.key()).size());
     return n;
+}
+
+int WorkbookSession::toRepeatToday(Exercise exercise) const {
+    // Today's mistakes are due tomorrow, so the two never overlap.
+    return summary(exercise).dueToday + int(mistakesToRepeat(exercise).size());
+}
+
+const WorkbookItem* WorkbookSession::item(const QString& id) const {
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it)
+        for (const WorkbookItem& item : it.value())
+            if (item.id == id) return &item;
+    return nullptr;
 }
 
 CheckedAnswer WorkbookSession::check(const QStringList& answers) {
     CheckedAnswer result;
     if (!hasCurrent()) return result;
     const WorkbookItem& item = current();
+    // Another verb named in the first blank ("make" for "dělat, udělat") is
+    // checked as that verb: accepted, or wrong with the reason.
+    result.against = item.blanks;
+    const OtherVerb* other = nullptr;
+    if (!item.otherVerbs.isEmpty() && !item.blanks.isEmpty()) {
+        for (const OtherVerb& o : item.otherVerbs)
+            if (!o.blanks.isEmpty() && AnswerMatches(answers.value(0), o.blanks[0].accepted + o.blanks[0].alsoAccepted))
+                other = &o;
+    }
+    if (other && other->accepted) result.against = other->blanks;
     result.right = true;
-    for (qsizetype i = 0; i < item.blanks.size(); ++i) {
-        result.blanks << CheckAnswer(answers.value(i), item.blanks[i].accepted);
+    for (qsizetype i = 0; i < result.against.size(); ++i) {
+        const Blank& blank = result.against[i];
+        result.blanks << CheckAnswer(answers.value(i), blank.accepted, blank.alsoAccepted);
         result.right = result.right && result.blanks.last().right;
     }
+    if (other && other->accepted)
+        result.note = QStringLiteral("Hledané sloveso je %1, ale i %2 je správně. %3")
+                          .arg(JoinedForms(item.blanks), JoinedForms(other->blanks), other->why);
+    else if (other)
+        result.note = QStringLiteral("Hledané sloveso je %1, ne %2. %3").arg(JoinedForms(item.blanks), other->verb, other->why);
     if (result.right) ++m_right;
     m_progress.recordAnswer(item.id, result.right, m_today());
     result.saveError = save();

@@ -21,7 +21,9 @@ using TodaySource = std::function<QDate()>;
 
 struct CheckedAnswer {
     QList<AnswerVerdict> blanks; // one per blank, in order
+    QList<Blank> against;        // the blanks checked against: the item's or another verb's
     bool right = false;          // every blank right
+    QString note;                // Czech: which verb was meant and why, when another one was given
     QString saveError;           // set the first time saving fails, then not again
 };
 
@@ -37,10 +39,12 @@ public:
     void setItems(Exercise exercise, QList<WorkbookItem> items);
     QList<WorkbookItem> items(Exercise exercise) const { return m_items.value(exercise); }
 
-    // Starts a session: the due items, then new ones (at most `size`).
+    // Starts a session: today's mistakes not put right yet, the due items,
+    // then new ones (at most `size`).
     // `only`, when not empty, keeps to those verbs (a pattern group).
     void start(Exercise exercise, const QStringList& only = {}, int size = kDefaultSessionSize);
-    // Starts a session of today's mistakes in every exercise.
+    // Starts a session of today's mistakes in every exercise that have not
+    // been answered right since.
     void startMistakes();
 
     bool hasCurrent() const { return m_position < m_plan.size(); }
@@ -55,7 +59,14 @@ public:
     void next();
 
     ProgressSummary summary(Exercise exercise) const;
+    // Today's mistakes not answered right since, in every exercise or in one.
     int mistakesToday() const;
+    QStringList mistakesToRepeat(Exercise exercise) const;
+    // What a session of the exercise takes before new items: the items due
+    // and today's mistakes not put right yet.
+    int toRepeatToday(Exercise exercise) const;
+    // The item of this id in any exercise, or nullptr.
+    const WorkbookItem* item(const QString& id) const;
     const WorkbookProgress& progress() const { return m_progress; }
     // Forgets every answer; the file is saved empty.
     QString reset();

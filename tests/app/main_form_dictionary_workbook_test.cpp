@@ -10,12 +10,16 @@
 #include "DeferredPage.h"
 #include "DictionaryPage.h"
 #include "Ex3DButton.h"
+#include "Sheet.h"
+#include "TablePanel.h"
 #include "TolvexApi.h"
 #include "WordUnderMouse.h"
 #include "WorkbookPage.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextBrowser>
 
@@ -117,6 +121,45 @@ TEST_F(StudyFeatures, WorkbookTopicListsItsExercisesAndStartsThem) {
     EXPECT_TRUE(form.workbookPage()->inExercise());
     clickListItem(form.chapterList(), "Přehled");
     EXPECT_FALSE(form.workbookPage()->inExercise());
+}
+
+// A mistake's link to the irregular verbs table shows the verb's row even
+// when an earlier filter text would hide it.
+TEST_F(StudyFeatures, TheWorkbooksTableLinkShowsItsVerbWhateverTheFilterHeld) {
+    TMainForm& form = createForm();
+    clickTopic(5);
+    clickChapter(QStringLiteral("Nepravidelná"));
+    Sheet* sheet = form.sheet(QStringLiteral("ScrollBox53"));
+    auto* filter = sheet->findChild<QLineEdit*>(QStringLiteral("VerbFilter"));
+    auto* infinitives = sheet->findChild<TTablePanel*>(QStringLiteral("TablePanelVerb1"));
+    ASSERT_TRUE(filter && infinitives);
+    const int all = infinitives->RowsCount();
+    filter->setText(QStringLiteral("think"));
+    ASSERT_LT(infinitives->RowsCount(), 5);
+
+    clickTopic(12);
+    clickListItem(form.chapterList(), "Nepravidelná slovesa");
+    WorkbookPage* page = form.workbookPage();
+    ASSERT_NE(page, nullptr);
+    QLineEdit* first = nullptr;
+    for (QLineEdit* e : page->findChildren<QLineEdit*>())
+        if (e->isVisible() && !first) first = e;
+    ASSERT_NE(first, nullptr);
+    QTest::keyClicks(first, "xx");
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->text() == "Zkontrolovat") b->click();
+    QLabel* links = nullptr;
+    for (QLabel* l : page->findChildren<QLabel*>())
+        if (l->text().contains("row:")) links = l;
+    ASSERT_NE(links, nullptr);
+    const QString verb = links->text().section("row:", 1).section('"', 0, 0);
+    ASSERT_FALSE(verb.isEmpty());
+    emit links->linkActivated("row:" + verb);
+
+    EXPECT_EQ(form.pages()->activePageCaption(), "53");
+    EXPECT_TRUE(filter->text().isEmpty());
+    EXPECT_EQ(infinitives->RowsCount(), all);
+    EXPECT_TRUE(infinitives->Rows().contains(verb));
 }
 
 TEST_F(StudyFeatures, SpeakerBesideTheVerbAndTranscriptionsOfItsForms) {

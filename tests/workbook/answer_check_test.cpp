@@ -65,4 +65,61 @@ TEST(AnswerCheck, WrongLettersAreMarkedAgainstTheNearestForm) {
     EXPECT_EQ(v.wrongLetters.count(true), 0);
 }
 
+// The marks as text: wrong letters and words in {}, what was left out in [].
+std::string Marks(const AnswerVerdict& v) {
+    QString out;
+    for (const MarkedPiece& piece : v.marks) {
+        switch (piece.kind) {
+        case MarkedPiece::Same: out += piece.text; break;
+        case MarkedPiece::Wrong: out += "{" + piece.text + "}"; break;
+        case MarkedPiece::Missing: out += "[" + piece.text + "]"; break;
+        }
+    }
+    return out.toStdString();
+}
+
+TEST(AnswerCheck, DifferencesAreMarkedWordByWord) {
+    struct Case {
+        const char* answer;
+        QStringList accepted;
+        const char* marks;
+        int missingLetters;
+    };
+    const Case cases[] = {
+        // Left-out words are shown where they belong, a shortened word is
+        // read as that word with letters missing.
+        {"will be taking", {"will have been taking"}, "will[ have] be[en] taking", 6},
+        {"will working", {"will be working"}, "will[ be] working", 2},
+        {"been working", {"has been working"}, "[has ]been working", 3},
+        {"has been work", {"has been working"}, "has been work[ing]", 3},
+        // An extra word, a wrong word, a wrong letter.
+        {"he will have studied", {"will have studied"}, "{he} will have studied", 0},
+        {"will has worked", {"will have worked"}, "will ha{s}[e] worked", 1},
+        {"Swum", {"swam"}, "Sw{u}m", 0},
+        {"wen", {"went"}, "wen[t]", 1},
+        // Blanks folded; a right answer is unmarked.
+        {"  has   been working ", {"has been working"}, "has been working", 0},
+        {"", {"went"}, "[went]", 4},
+    };
+    for (const Case& c : cases) {
+        const AnswerVerdict v = CheckAnswer(QString::fromUtf8(c.answer), c.accepted);
+        EXPECT_EQ(Marks(v), c.marks) << c.answer;
+        EXPECT_EQ(v.missingLetters, c.missingLetters) << c.answer;
+        EXPECT_EQ(v.wrongLetters.size(), QString::fromUtf8(c.answer).simplified().size()) << c.answer;
+    }
+}
+
+TEST(AnswerCheck, AlsoAcceptedFormsAreRightButTheShownFormIsPreferred) {
+    // "he works" is right; "he work" is marked against "he works", and a
+    // typed "work" against the plain form.
+    const QStringList accepted = {"works"}, also = {"he works", "she works", "it works"};
+    EXPECT_TRUE(CheckAnswer("he works", accepted, also).right);
+    EXPECT_FALSE(CheckAnswer("he works", accepted).right);
+    AnswerVerdict v = CheckAnswer("he work", accepted, also);
+    EXPECT_FALSE(v.right);
+    EXPECT_EQ(Marks(v), "he work[s]");
+    v = CheckAnswer("work", accepted, also);
+    EXPECT_EQ(v.closest, "works");
+}
+
 } // namespace

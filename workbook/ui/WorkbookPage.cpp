@@ -23,26 +23,39 @@ namespace {
 constexpr int kMaxBlanks = 3;
 constexpr Exercise kExercises[] = {Exercise::IrregularForms, Exercise::FromCzech, Exercise::Tenses};
 
-QString BoxLine(const ProgressSummary& s) {
+QString BoxLine(const ProgressSummary& s, int toRepeat, int mistakes) {
     QStringList boxes;
-    for (int n : s.perBox) boxes << QString::number(n);
-    return QStringLiteral("v krabičkách 1–5: %1; k opakování dnes: %2")
-        .arg(boxes.join(QStringLiteral(" · ")))
-        .arg(s.dueToday);
+    for (int i = 0; i < int(s.perBox.size()); ++i)
+        boxes << QStringLiteral("%1: %2").arg(i + 1).arg(s.perBox[size_t(i)]);
+    QString line = QStringLiteral("krabičky %1; k opakování dnes: %2").arg(boxes.join(QStringLiteral(", "))).arg(toRepeat);
+    if (mistakes > 0) line += QStringLiteral(" (z toho dnešní chyby: %1)").arg(mistakes);
+    return line;
 }
 
-// The typed answer with the letters that differ from the right form in red.
-QString MarkedAnswer(const QString& typed, const AnswerVerdict& v) {
-    const QString shown = typed.trimmed();
+// The typed answer marked against the right form: wrong letters and words
+// red and underlined, letters and words left out red in brackets where they
+// belong.
+QString MarkedAnswer(const AnswerVerdict& v) {
     QString html;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QString c = QString(shown[i]).toHtmlEscaped();
-        html += i < v.wrongLetters.size() && v.wrongLetters[i]
-                    ? QStringLiteral("<span style=\"color:#c00000; text-decoration:underline\">%1</span>").arg(c)
-                    : c;
+    for (const MarkedPiece& piece : v.marks) {
+        switch (piece.kind) {
+        case MarkedPiece::Same: html += piece.text.toHtmlEscaped(); break;
+        case MarkedPiece::Wrong:
+            html += QStringLiteral("<span style=\"color:#c00000; text-decoration:underline\">%1</span>")
+                        .arg(piece.text.toHtmlEscaped());
+            break;
+        case MarkedPiece::Missing: {
+            const QString word = piece.text.trimmed();
+            const QString bracketed =
+                QStringLiteral("<span style=\"color:#c00000\">[%1]</span>").arg(word.toHtmlEscaped());
+            html += piece.text.startsWith(QLatin1Char(' ')) ? QStringLiteral(" ") + bracketed
+                    : piece.text.endsWith(QLatin1Char(' ')) ? bracketed + QStringLiteral(" ")
+                                                             : bracketed;
+            break;
+        }
+        }
     }
-    if (v.missingLetters > 0) html += QStringLiteral("<span style=\"color:#c00000\">_</span>");
-    return html.isEmpty() ? QStringLiteral("<i>nic</i>") : html;
+    return html.trimmed().isEmpty() ? QStringLiteral("<i>nic</i>") : html;
 }
 
 } // namespace
@@ -51,7 +64,14 @@ WorkbookPage::WorkbookPage(WorkbookSession* session, QWidget* parent)
     : QWidget(parent), m_session(session) {
     setObjectName(QStringLiteral("WorkbookPage"));
     m_confirm = [this](const QString& question) {
-        return QMessageBox::question(this, QStringLiteral("Brevanta"), question) == QMessageBox::Yes;
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Brevanta"), question, QMessageBox::NoButton, this);
+        QPushButton* erase = box.addButton(QStringLiteral("Ano, smazat postup"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(QStringLiteral("Ne, ponechat"), QMessageBox::RejectRole);
+        // Enter and Escape keep the progress: erasing takes a deliberate choice.
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == erase;
     };
     auto* layout = new QVBoxLayout(this);
     m_stack = new QStackedWidget(this);
@@ -89,9 +109,17 @@ QWidget* WorkbookPage::buildOverview() {
     connect(m_mistakesButton, &QPushButton::clicked, this, &WorkbookPage::repeatMistakes);
     v->addWidget(m_mistakesButton);
     m_summary = new QLabel;
+    m_summary->setObjectName(QStringLiteral("WorkbookSummary"));
     m_summary->setWordWrap(true);
     m_summary->setTextFormat(Qt::RichText);
     v->addWidget(m_summary);
+    auto* boxes = new QLabel(QStringLiteral(
+        "Krabičky 1–5 řídí opakování: každá otázka začíná v krabičce 1. Správná odpověď ji posune "
+        "o krabičku výš, chybná vrátí do krabičky 1. Z krabiček 1 až 5 se otázka vrací za 1, 2, 4, 8 "
+        "a 16 dní, takže co už umíte, přichází stále řidčeji."));
+    boxes->setObjectName(QStringLiteral("BoxesExplained"));
+    boxes->setWordWrap(true);
+    v->addWidget(boxes);
     auto* again = new QPushButton(QStringLiteral("Začít znovu"));
     connect(again, &QPushButton::clicked, this, &WorkbookPage::startAgain);
     v->addWidget(again);
@@ -169,11 +197,21 @@ void WorkbookPage::refreshOverview() {
     for (Exercise e : kExercises) {
         if (m_session->items(e).isEmpty()) continue;
         const ProgressSummary s = m_session->summary(e);
-        html += QStringLiteral("<p><b>%1</b>: %2").arg(ExerciseTitle(e).toHtmlEscaped(), BoxLine(s));
+        html += QStringLiteral("<p><b>%1</b>: %2")
+                    .arg(ExerciseTitle(e).toHtmlEscaped(),
+                         BoxLine(s, m_session->toRepeatToday(e), int(m_session->mistakesToRepeat(e).size()))
+                             .toHtmlEscaped());
         if (!s.mostMissed.isEmpty()) {
             QStringList missed;
-            for (const QString& id : s.mostMissed) missed << id.section(QLatin1Char(':'), 1).toHtmlEscaped();
-            html += QStringLiteral("<br>nejčastější chyby: ") + missed.join(QStringLiteral(", "));
+            for (const QString& id : s.mostMissed) {
+                const WorkbookItem* item = m_session->item(id);
+                const int times = m_session->progress().items.value(id).missed;
+                missed << QStringLiteral("%1 (%2×)")
+                              .arg(item ? ItemDescription(*item) : id.section(QLatin1Char(':'), 1))
+                              .arg(times)
+                              .toHtmlEscaped();
+            }
+            html += QStringLiteral("<br>nejčastější chyby:<br>") + missed.join(QStringLiteral("<br>"));
         }
         html += QStringLiteral("</p>");
     }
@@ -296,13 +334,16 @@ void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
     } else {
         html = QStringLiteral("<b style=\"color:#c00000\">Chyba.</b>");
         QStringList right;
-        for (int i = 0; i < item.blanks.size(); ++i) {
-            right << item.blanks[i].accepted.join(QStringLiteral(" / "));
+        for (int i = 0; i < answer.against.size(); ++i) {
+            right << answer.against[i].accepted.join(QStringLiteral(" / "));
             if (answer.blanks[i].right) continue;
-            html += QStringLiteral("<br>%1 napsáno: %2, správně: <b>%3</b>")
-                        .arg(item.blanks[i].label.toHtmlEscaped(),
-                             MarkedAnswer(m_blanks[i]->text(), answer.blanks[i]),
-                             right.last().toHtmlEscaped());
+            QString shownRight = QStringLiteral("<b>%1</b>").arg(right.last().toHtmlEscaped());
+            // Marked against another right form ("we'd been reading"): that one is named too.
+            const QString nearest = answer.blanks[i].closest;
+            if (!nearest.isEmpty() && !answer.against[i].accepted.contains(nearest))
+                shownRight += QStringLiteral(" (také <b>%1</b>)").arg(nearest.toHtmlEscaped());
+            html += QStringLiteral("<br>%1 napsáno: %2, správně: %3")
+                        .arg(answer.against[i].label.toHtmlEscaped(), MarkedAnswer(answer.blanks[i]), shownRight);
         }
         spoken = QStringLiteral("Chyba. Správně: ") + right.join(QStringLiteral(", "));
         QStringList links;
@@ -315,6 +356,10 @@ void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
         links << QStringLiteral("<a href=\"verb:%1\">Časování slovesa %1</a>").arg(item.verb.toHtmlEscaped());
         m_links->setText(links.join(QStringLiteral(" · ")));
     }
+    if (!answer.note.isEmpty()) {
+        html += QStringLiteral("<br>") + answer.note.toHtmlEscaped();
+        spoken += QLatin1Char(' ') + answer.note;
+    }
     m_verdict->setText(html);
     if (m_speaker) {
         m_speaker->updateAvailability();
@@ -323,6 +368,22 @@ void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
     for (QLineEdit* edit : m_blanks) edit->setReadOnly(true);
     m_checkButton->setText(QStringLiteral("Další"));
     announce(spoken);
+}
+
+bool WorkbookPage::focusNextEmptyBlank() {
+    if (!m_session->hasCurrent()) return false;
+    const int used = int(std::min<qsizetype>(m_session->current().blanks.size(), m_blanks.size()));
+    const int here = int(m_blanks.indexOf(qobject_cast<QLineEdit*>(focusWidget())));
+    // From the last field, or with every field filled, Enter checks.
+    if (here < 0 || here == used - 1) return false;
+    for (int step = 1; step < used; ++step) {
+        QLineEdit* edit = m_blanks[(here + step) % used];
+        if (edit->text().trimmed().isEmpty()) {
+            edit->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 void WorkbookPage::announce(const QString& text) {
@@ -339,6 +400,8 @@ void WorkbookPage::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && inExercise()) {
+        if (!m_checked && focusNextEmptyBlank())
+            return;
         checkOrGoOn();
         return;
     }

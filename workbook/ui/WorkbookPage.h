@@ -65,6 +65,9 @@ private:
     void showItem();
     void checkOrGoOn();
     void showVerdict(const CheckedAnswer& answer);
+    // Enter before the check: the next empty field takes the focus, unless
+    // the focus is in the last field or every field is filled.
+    bool focusNextEmptyBlank();
     void announce(const QString& text);
 
     WorkbookSession* m_session;

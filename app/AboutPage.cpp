@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTextEdit>
@@ -87,6 +88,15 @@ void AboutPage::build() {
     name->setPalette(blue);
     name->move(100, 15);
     name->adjustSize();
+
+    auto* version = new QLabel(QStringLiteral("verze ") + QLatin1String(BREVANTA_VERSION), box);
+    version->setObjectName(QStringLiteral("AboutVersion"));
+    version->setFont(arial(11, true));
+    // On the name's baseline, right of it.
+    version->adjustSize();
+    version->move(name->geometry().right() + 10,
+                  name->y() + QFontMetrics(name->font()).ascent() -
+                      QFontMetrics(version->font()).ascent());
 
     auto* memo = new QTextEdit(box);
     memo->setGeometry(6, 45, 495, 316);

@@ -277,6 +277,11 @@ QWidget* TMainForm::buildTopStrip() {
         if (b.field)
             this->*b.field = button;
     }
+    // The help calls the globe "tlačítko Slovník": so does a screen reader.
+    if (auto* globe = PanelTop->findChild<TEx3DButton*>(QStringLiteral("DictionaryButton"))) {
+        globe->setAccessibleName(QStringLiteral("Slovník"));
+        globe->setAccessibleDescription(QStringLiteral("Otevře slovník (F2)"));
+    }
     buildSearch();
     buildPrinting();
     return PanelTop;
@@ -515,10 +520,20 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 // ---------------------------------------------------------------- topics and chapters
 
 void TMainForm::TopicChange(QTreeWidgetItem* node) {
+    const int topic = node ? Topic->indexOfTopLevelItem(node) + 1 : 0;
     // Moving onto "Konec" only selects it: Enter or a click quits.
-    if (node && Topic->indexOfTopLevelItem(node) + 1 == kTopicExit)
+    if (topic == kTopicExit)
+        return;
+    // Arrowing through the topics keeps the keyboard in the tree: the help
+    // window (a window of its own, which would take the keyboard) waits for
+    // Enter or a click, and the index or the workbook shown on the way does
+    // not keep the focus they take when chosen.
+    const bool arrowing = Topic->hasFocus();
+    if (arrowing && topic == kTopicHelp)
         return;
     TopicClick();
+    if (arrowing && !Topic->hasFocus())
+        Topic->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::TopicClick() {
@@ -559,10 +574,7 @@ void TMainForm::ShowSpecialTopic() {
         showWorkbook();
         break;
     case kTopicHelp:
-        if (HelpForm) {
-            HelpForm->show();
-            HelpForm->raise();
-        }
+        showHelp();
         break;
     case kTopicAbout:
         showPlace({QLatin1String(PageCode::kAbout), std::nullopt});
@@ -615,9 +627,16 @@ void TMainForm::showPlace(const Place& place) {
     recordLeaving();
     Pages->setActivePage(place.page);
     FollowPlace(place.page);
+    focusVerbFieldOn(place.page);
     if (place.position)
         ScrollToPosition(place.page.toInt(), *place.position);
     recordArrival();
+}
+
+void TMainForm::focusVerbFieldOn(const QString& pageCode) {
+    // The conjugation page is there to type a verb into.
+    if (pageCode == QLatin1String(PageCode::kConjugation) && conjugationPage_)
+        conjugationPage_->edit(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::FollowPlace(const QString& pageCode) {

@@ -83,6 +83,8 @@ public:
     void finishBuilding();
 
     void setHelpForm(THelpForm* helpForm) { HelpForm = helpForm; }
+    // Shows the help window in front (the topic "Nápověda", F1).
+    void showHelp();
 
     // The settings file: read now, applied when the window is first shown,
     // written when it closes. Without one the window remembers nothing.
@@ -215,6 +217,8 @@ private:
     void recordLeaving();
     // After a place was shown by any way but Back and Forward.
     void recordArrival();
+    // Gives the conjugation page's verb field the focus when that page is shown.
+    void focusVerbFieldOn(const QString& pageCode);
     void showVisited(const VisitedPlace& place);
     void updateHistoryButtons();
     void BackButtonClick();

@@ -10,6 +10,7 @@
 #include "ConjugationPage.h"
 #include "FocusRing.h"
 #include "FoundMark.h"
+#include "HelpForm.h"
 #include "KeyboardAccess.h"
 #include "Notebook.h"
 #include "PageLibrary.h"
@@ -115,6 +116,14 @@ void TMainForm::showConjugationOf(const QString& verb) {
 
 // ---------------------------------------------------------------- keyboard
 
+void TMainForm::showHelp() {
+    if (!HelpForm)
+        return;
+    HelpForm->show();
+    HelpForm->raise();
+    HelpForm->activateWindow();
+}
+
 void TMainForm::buildKeyboardAccess() {
     // Enter acts as a click on chapters, index entries and topics; menus
     // opened from a chapter by the keyboard open at the chapter.
@@ -122,6 +131,9 @@ void TMainForm::buildKeyboardAccess() {
     new ActivateOnEnter(IndexList, [this] { IndexListClick(); });
     new ActivateTreeOnEnter(Topic, [this] { TopicClick(); });
     PopupAnchor::install();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &TMainForm::showHelp);
     // Where the focus is, when the style shows it nowhere.
     for (QWidget* w : std::initializer_list<QWidget*>{Topic, Chapters, IndexList})
         new FocusRing(w);

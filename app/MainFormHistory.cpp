@@ -94,6 +94,7 @@ void TMainForm::showVisited(const VisitedPlace& place) {
             ApplyPendingGeometry(w);
         s->setPosition(place.horizontal, place.vertical);
     }
+    focusVerbFieldOn(place.page);
     updateHistoryButtons();
 }
 

@@ -40,6 +40,9 @@ void TMainForm::addConjugationSpeaker(ConjugationPage* page) {
         return PlanTypedVerb(text(1), VerbForms{text(9), text(2), text(3)});
     });
     speaker->setAccessibleName(QStringLiteral("Přehrát výslovnost"));
+    // Reached by Tab right after " Časovat", the button left of it; Space plays.
+    speaker->setTakesFocus(true);
+    QWidget::setTabOrder(page->tenseButton(), speaker);
     speaker->show();
     // The transcription of the conjugated verb, where it has one.
     // Edit9 (the infinitive) is set after the past forms.

@@ -8,6 +8,9 @@
 #include "WindowIcon.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
 
 #include <csignal>
 
@@ -21,6 +24,23 @@ void SetUpApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral("cz.brevanta.Brevanta"));
     QApplication::setWindowIcon(BrevantaIcon());
     QApplication::setFont(ProgramFont());
+    LoadQtCzech();
+}
+
+bool LoadQtCzech() {
+    // Owned by the application: gone with it, loaded again for a new one.
+    static QPointer<QTranslator> installed;
+    if (installed)
+        return true;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(QStringLiteral("qtbase_cs"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
 }
 
 ProgramWindows::ProgramWindows(QApplication& app) {

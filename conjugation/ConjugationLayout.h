@@ -133,11 +133,11 @@ inline constexpr std::array<TenseBoxName, 6> kTenseBoxNames{{
     {"GroupBox10", u"Předbudoucí čas"},
 }};
 
-// Tab order after Edit1: the boxes in this order, within a box the fields in
-// ascending number.
-inline constexpr std::array<const char*, 9> kTabOrderBoxes{"GroupBox2", "GroupBox3", "GroupBox5",
-                                                           "GroupBox4", "GroupBox6", "GroupBox7",
-                                                           "GroupBox8", "GroupBox9", "GroupBox10"};
+// Tab order after Edit1 and the buttons of its line: the boxes as they are
+// read, top to bottom and left to right, within a box the fields from the top.
+inline constexpr std::array<const char*, 9> kTabOrderBoxes{"GroupBox5", "GroupBox3", "GroupBox2",
+                                                           "GroupBox7", "GroupBox8", "GroupBox4",
+                                                           "GroupBox6", "GroupBox9", "GroupBox10"};
 
 // The result labels on the page file's sheet.
 inline constexpr const char* kClassLabel = "Label121";

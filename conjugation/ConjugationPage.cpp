@@ -137,13 +137,10 @@ void ConjugationPage::setTabOrder() {
         for (const L::Box& box : L::kBoxes)
             if (qstrcmp(box.name, name) == 0)
                 spec = &box;
-        std::vector<int> numbers;
-        for (int r = 0; r < spec->rowCount; ++r)
-            numbers.push_back(spec->rows[r].edit);
-        std::sort(numbers.begin(), numbers.end());
-        for (int number : numbers) {
-            QWidget::setTabOrder(previous, edits_[number]);
-            previous = edits_[number];
+        for (int r = 0; r < spec->rowCount; ++r) {
+            QWidget* field = edits_[spec->rows[r].edit];
+            QWidget::setTabOrder(previous, field);
+            previous = field;
         }
     }
 }

@@ -12,6 +12,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -77,6 +78,14 @@ DictionaryPage::DictionaryPage(dict::DictionaryPaths paths, dict::VerbSeam verbs
             [this](QListWidgetItem* item) { showEntries(item->text()); });
     connect(m_headwords, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { showEntries(item->text()); });
+    // Moving in the list shows the entry (not the list filling while typing).
+    connect(m_headwords, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        if (item && m_headwords->hasFocus())
+            showEntries(item->text());
+    });
+    // Down in the field leads into the list, Up on its first row back.
+    m_search->installEventFilter(this);
+    m_headwords->installEventFilter(this);
     connect(m_entry, &QTextBrowser::anchorClicked, this, &DictionaryPage::followLink);
     // The speakers stand in the text: they move with it.
     connect(m_entry->verticalScrollBar(), &QScrollBar::valueChanged, this, &DictionaryPage::placeSpeakers);
@@ -90,6 +99,28 @@ DictionaryPage::DictionaryPage(dict::DictionaryPaths paths, dict::VerbSeam verbs
 
     if (!dataPresent())
         setEntryHtml(Paragraphs({dict::Dictionary::MissingDataMessage()}));
+}
+
+bool DictionaryPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier)
+        return QWidget::eventFilter(watched, event);
+    if (watched == m_search && (key->key() == Qt::Key_Down || key->key() == Qt::Key_PageDown) &&
+        m_headwords->count() > 0) {
+        m_headwords->setFocus(Qt::TabFocusReason);
+        if (m_headwords->currentRow() == 0)
+            showEntries(m_headwords->item(0)->text());
+        else
+            m_headwords->setCurrentRow(0);
+        return true;
+    }
+    if (watched == m_headwords && key->key() == Qt::Key_Up && m_headwords->currentRow() <= 0) {
+        m_search->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 DictionaryPage::~DictionaryPage() {

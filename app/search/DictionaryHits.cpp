@@ -34,3 +34,17 @@ QString DictionaryLineText(const DictionaryHit& hit) {
         .arg(hit.headword, hit.english ? QStringLiteral("anglicky → česky")
                                        : QStringLiteral("česky → anglicky"));
 }
+
+int DictionaryHitsBeforeGrammar(const QString& query, const QVector<DictionaryHit>& offered,
+                                int grammarHits, bool grammarHoldsWord) {
+    const int all = int(offered.size());
+    if (grammarHits <= 0)
+        return all;
+    const QString wanted = FoldForSearch(query.simplified());
+    const bool isHeadword = std::any_of(offered.cbegin(), offered.cend(), [&](const DictionaryHit& hit) {
+        return FoldForSearch(hit.headword) == wanted;
+    });
+    if (isHeadword && !grammarHoldsWord)
+        return all;
+    return std::min(all, kDictionaryHitsBeforeGrammar);
+}

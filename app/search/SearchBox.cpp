@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kEntryRole = Qt::UserRole;
@@ -108,15 +110,26 @@ void SearchBox::refresh() {
         hideList();
         return;
     }
+    const SearchIndex& index = indexSource_();
+    const QVector<SearchHit> grammar = WithoutDuplicateLines(index, index.search(query));
+    QVector<DictionaryHit> dictionary;
+    int dictionaryFirst = 0;
     if (dictionaryLookup_) {
         openDictionary();
-        for (const DictionaryHit& hit : RankDictionaryHits(query, dictionaryLookup_(query))) {
-            auto* item = new QListWidgetItem(DictionaryLineText(hit), list_);
-            item->setData(kHeadwordRole, hit.headword);
-            item->setToolTip(QStringLiteral("Ukáže heslo %1 ve slovníku").arg(hit.headword));
-            item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("heslo slovníku"));
-        }
+        dictionary = RankDictionaryHits(query, dictionaryLookup_(query));
+        const bool grammarHoldsWord = std::any_of(grammar.cbegin(), grammar.cend(),
+                                                  [](const SearchHit& hit) { return hit.match == 0; });
+        dictionaryFirst =
+            DictionaryHitsBeforeGrammar(query, dictionary, int(grammar.size()), grammarHoldsWord);
     }
+    const auto addDictionaryLine = [this](const DictionaryHit& hit) {
+        auto* item = new QListWidgetItem(DictionaryLineText(hit), list_);
+        item->setData(kHeadwordRole, hit.headword);
+        item->setToolTip(QStringLiteral("Ukáže heslo %1 ve slovníku").arg(hit.headword));
+        item->setData(Qt::AccessibleDescriptionRole, QStringLiteral("heslo slovníku"));
+    };
+    for (int i = 0; i < dictionaryFirst; ++i)
+        addDictionaryLine(dictionary.at(i));
     if (verbLookup_) {
         for (const QString& verb : verbLookup_(query)) {
             auto* item =
@@ -125,15 +138,16 @@ void SearchBox::refresh() {
             item->setToolTip(QStringLiteral("Ukáže časování slovesa %1").arg(verb));
         }
     }
-    const SearchIndex& index = indexSource_();
     const QStringList words = FoldForSearch(query).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const SearchHit& hit : WithoutDuplicateLines(index, index.search(query))) {
+    for (const SearchHit& hit : grammar) {
         const SearchEntry& entry = index.entry(hit.entry);
         auto* item = new QListWidgetItem(ResultLineText(entry, words), list_);
         item->setData(kEntryRole, hit.entry);
         item->setData(Qt::AccessibleDescriptionRole,
                       QStringLiteral("%1, stránka %2").arg(kindName(entry.kind), entry.pageTitle));
     }
+    for (int i = dictionaryFirst; i < dictionary.size(); ++i)
+        addDictionaryLine(dictionary.at(i));
     if (list_->count() == 0) {
         hideList();
         return;

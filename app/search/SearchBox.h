@@ -34,11 +34,12 @@ public:
     void setIndexSource(std::function<const SearchIndex&()> source);
     // Infinitives of which a typed word is a form; offered before the matches.
     void setVerbLookup(std::function<QStringList(const QString&)> lookup);
-    // The dictionary's headwords for a query, offered first (a few, marked
-    // "Slovník"). The look-up answers at once, with nothing while the
-    // dictionary is still opening; open is asked once, by openDictionary() or
-    // at the first search, and the opened dictionary says so by
-    // dictionaryOpened().
+    // The dictionary's headwords for a query, a few, marked "Slovník": two
+    // before the grammar's places and the rest after them, or all of them
+    // first when the query is only a word (DictionaryHitsBeforeGrammar).
+    // The look-up answers at once, with nothing while the dictionary is still
+    // opening; open is asked once, by openDictionary() or at the first
+    // search, and the opened dictionary says so by dictionaryOpened().
     void setDictionaryLookup(std::function<QVector<DictionaryHit>(const QString&)> lookup,
                              std::function<void()> open);
     // The dictionary answers from now on: the list on show gets its hits, the

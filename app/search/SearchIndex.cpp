@@ -7,6 +7,7 @@
 #include "core/Topics.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -105,24 +106,122 @@ void SearchIndex::addPage(const PageModel& page, const QString& title) {
     setHeadings(page, firstOfPage);
 }
 
+namespace {
+
+// A section heading with the area it governs. Sections stand in columns and
+// side by side: a heading names what lies below it in its own column, down
+// to the next heading of that column, and reaches into the columns to its
+// right only where its own content does.
+struct SectionHeading {
+    int top = 0;
+    int start = 0; // left edge of the section: its section picture, else the label
+    int reach = 0; // right edge of the content under it in its column
+    QString text;
+};
+
+// Edges closer than this are one column edge (a picture at 5, a table at 4).
+constexpr int kColumnSlack = 10;
+
+// The left edges of the page's columns, ascending.
+QVector<int> columnStarts(const QVector<SectionHeading>& headings) {
+    QVector<int> starts;
+    for (const SectionHeading& h : headings)
+        starts.append(h.start);
+    std::sort(starts.begin(), starts.end());
+    QVector<int> merged;
+    for (int s : std::as_const(starts))
+        if (merged.isEmpty() || s - merged.last() > kColumnSlack)
+            merged.append(s);
+    return merged;
+}
+
+// The column that holds the left edge x: the last one starting at or before
+// it; left of every column, the first.
+int columnAt(const QVector<int>& starts, int x) {
+    int column = 0;
+    for (int c = 0; c < starts.size(); ++c)
+        if (starts.at(c) <= x + kColumnSlack)
+            column = c;
+    return column;
+}
+
+QVector<SectionHeading> sectionHeadings(const PageModel& page) {
+    QVector<SectionHeading> headings;
+    for (int i = 0; i < page.elements.size(); ++i) {
+        const PageElement& element = page.elements.at(i);
+        if (element.kind != ElementKind::Label || element.look != QLatin1String("heading") ||
+            element.texts.isEmpty())
+            continue;
+        SectionHeading h;
+        h.top = element.top;
+        h.start = element.left;
+        // The section's picture stands just before its heading, left of it.
+        if (i > 0) {
+            const PageElement& before = page.elements.at(i - 1);
+            if (before.kind == ElementKind::Picture && before.left < element.left &&
+                std::abs(before.top - element.top) <= 2 * kColumnSlack)
+                h.start = before.left;
+        }
+        h.text = element.texts.first().trimmed();
+        headings.append(h);
+    }
+    const QVector<int> starts = columnStarts(headings);
+    for (SectionHeading& h : headings) {
+        const int column = columnAt(starts, h.start);
+        int below = std::numeric_limits<int>::max();
+        for (const SectionHeading& other : std::as_const(headings))
+            if (other.top > h.top && columnAt(starts, other.start) == column)
+                below = std::min(below, other.top);
+        h.reach = h.start;
+        for (const PageElement& element : page.elements) {
+            if (element.kind == ElementKind::Label || element.kind == ElementKind::Picture)
+                continue;
+            if (element.top >= h.top && element.top < below &&
+                columnAt(starts, element.left) == column)
+                h.reach = std::max(h.reach, element.left + element.width);
+        }
+    }
+    return headings;
+}
+
+// The heading whose section holds a place with that left edge and top.
+QString headingOver(const QVector<SectionHeading>& headings, const QVector<int>& starts, int left,
+                    int top) {
+    const int column = columnAt(starts, left);
+    const SectionHeading* best = nullptr;
+    bool bestInColumn = false;
+    const SectionHeading* anyAbove = nullptr;
+    for (const SectionHeading& h : headings) {
+        if (h.top > top)
+            continue;
+        const int hColumn = columnAt(starts, h.start);
+        if (hColumn <= column && (!anyAbove || h.top > anyAbove->top))
+            anyAbove = &h;
+        const bool inColumn = hColumn == column;
+        const bool spans = hColumn < column && h.reach > starts.at(column) + kColumnSlack;
+        if (!inColumn && !spans)
+            continue;
+        if (!best || h.top > best->top || (h.top == best->top && inColumn && !bestInColumn)) {
+            best = &h;
+            bestInColumn = inColumn;
+        }
+    }
+    // A column with no heading of its own above the place: the one nearest above.
+    if (!best)
+        best = anyAbove;
+    return best ? best->text : QString();
+}
+
+} // namespace
+
 void SearchIndex::setHeadings(const PageModel& page, qsizetype firstOfPage) {
-    struct Heading {
-        int top;
-        QString text;
-    };
-    QVector<Heading> headings;
-    for (const PageElement& element : page.elements)
-        if (element.kind == ElementKind::Label && element.look == QLatin1String("heading") &&
-            !element.texts.isEmpty())
-            headings.append({element.top, element.texts.first().trimmed()});
+    const QVector<SectionHeading> headings = sectionHeadings(page);
+    if (headings.isEmpty())
+        return;
+    const QVector<int> starts = columnStarts(headings);
     for (qsizetype i = firstOfPage; i < entries_.size(); ++i) {
         SearchEntry& entry = entries_[i];
-        const Heading* nearest = nullptr;
-        for (const Heading& h : std::as_const(headings))
-            if (h.top <= entry.rect.top() && (!nearest || h.top > nearest->top))
-                nearest = &h;
-        if (nearest)
-            entry.heading = nearest->text;
+        entry.heading = headingOver(headings, starts, entry.rect.left(), entry.rect.top());
     }
 }
 
@@ -222,7 +321,7 @@ QVector<SearchHit> SearchIndex::search(const QString& query, int limit) const {
             continue;
         const SearchKind kind = entries_.at(i).kind;
         const bool headingLike = kind == SearchKind::Heading || kind == SearchKind::IndexCaption;
-        hits.append({i, (headingLike ? 0 : 3) + worst});
+        hits.append({i, (headingLike ? 0 : 3) + worst, worst});
         worsts.append(worst);
     }
     // Parts of words only when no entry holds the words as words.

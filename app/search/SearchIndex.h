@@ -32,8 +32,9 @@ struct SearchEntry {
     // What stands before a short memo line in its sentence (the line above),
     // shown with it so that equal lines can be told apart; not searched.
     QString context;
-    // The nearest heading above the entry on its page (the modal verb a
-    // "PŘÍTOMNÝ ČAS PROSTÝ" bar belongs to); empty when none stands above.
+    // The section heading whose section holds the entry (the modal verb a
+    // "PŘÍTOMNÝ ČAS PROSTÝ" bar belongs to): the nearest one above it in its
+    // column, where sections stand side by side; empty when none stands above.
     QString heading;
     QString folded; // lower case, without diacritics
 };
@@ -41,6 +42,9 @@ struct SearchEntry {
 struct SearchHit {
     int entry = 0; // index into SearchIndex::entries()
     int rank = 0;  // lower is better
+    // How the query's words stand in the entry, the worst word deciding:
+    // 0 whole words, 1 starts of words, 2 inside words.
+    int match = 0;
 };
 
 class SearchIndex {
@@ -77,7 +81,7 @@ public:
 
 private:
     void add(SearchEntry entry);
-    // Gives the page's entries from firstOfPage on the heading above them.
+    // Gives the page's entries from firstOfPage the heading of their section.
     void setHeadings(const PageModel& page, qsizetype firstOfPage);
 
     QVector<SearchEntry> entries_;

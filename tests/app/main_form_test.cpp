@@ -369,4 +369,13 @@ TEST_F(MainForm, AboutPageShowsItsDescriptionCentred) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->toolTip(), QStringLiteral("Připojit k internetové stránce"));
     EXPECT_EQ(label->geometry(), QRect(200, 365, 121, 16));
+    // The version the build was made as, beside the name, inside the frame.
+    auto* version = form->findChild<QLabel*>(QStringLiteral("AboutVersion"));
+    ASSERT_TRUE(version);
+    EXPECT_TRUE(version->isVisible());
+    EXPECT_EQ(version->text(), QStringLiteral("verze " BREVANTA_VERSION));
+    const QRect box = version->parentWidget()->rect();
+    EXPECT_TRUE(box.contains(version->geometry())) << version->x() << "," << version->y();
+    EXPECT_LT(version->geometry().bottom(), memo->geometry().top());
+    EXPECT_GE(version->width(), version->sizeHint().width());
 }

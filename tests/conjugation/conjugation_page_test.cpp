@@ -152,8 +152,10 @@ TEST_F(PageLayout, FieldsAtTheirPlacesInContentCoordinates) {
 }
 
 TEST_F(PageLayout, TabOrderRunsThroughTheBoxesInTheirOrder) {
-    const std::vector<int> expected = {1,  3,  4,  6,  2,  5,  7,  8,  9,  10, 11, 12, 16, 13,
-                                       14, 15, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28};
+    // As the page is read: the input, Infinitiv beside it, then each band of
+    // boxes left to right, every box from its top field down.
+    const std::vector<int> expected = {1,  8,  9,  2,  5,  7,  4,  3,  6,  17, 18, 19, 20, 21,
+                                       22, 23, 10, 11, 12, 16, 13, 14, 15, 24, 25, 26, 27, 28};
     std::vector<int> order;
     QWidget* w = edit(1);
     for (int steps = 0; steps < 1000 && order.size() < expected.size(); ++steps) {

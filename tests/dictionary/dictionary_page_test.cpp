@@ -10,6 +10,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -77,6 +78,44 @@ TEST(DictionaryPage, TypingListsHeadwordsAndEnterShowsTheEntryWithTheFormFound) 
     const QRect first = page.headwordList()->visualItemRect(page.headwordList()->item(0));
     QTest::mouseClick(page.headwordList()->viewport(), Qt::LeftButton, {}, first.center());
     EXPECT_TRUE(page.entryView()->toPlainText().contains(QStringLiteral("myš")));
+}
+
+// The keyboard alone: Down from the field into the list, each row moved to
+// shows its entry, Up from the first row back into the field.
+TEST(DictionaryPage, ArrowsLeadFromTheFieldThroughTheListShowingEachEntry) {
+    TemporaryDir dir;
+    DictionaryPage page(WriteTestDictionary(dir.path()), FakeVerbs());
+    page.resize(800, 500);
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.searchField()->setFocus();
+    QTest::keyClicks(page.searchField(), QStringLiteral("chi"));
+    ASSERT_EQ(Items(page.headwordList()).mid(0, 2), (QStringList{"child", "children"}));
+    // Typing alone fills the list and leaves the entry as it was.
+    EXPECT_FALSE(page.entryView()->toPlainText().contains(QStringLiteral("dítě")));
+
+    const struct {
+        Qt::Key key;
+        bool inList;
+        int row;
+        const char* shown; // a word the entry then holds
+    } steps[] = {
+        {Qt::Key_Down, true, 0, "dítě"},
+        {Qt::Key_Down, true, 1, "děti"},
+        {Qt::Key_Up, true, 0, "dítě"},
+        {Qt::Key_Up, false, 0, "dítě"},
+        {Qt::Key_Down, true, 0, "dítě"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.key);
+        SCOPED_TRACE(page.headwordList()->currentRow());
+        EXPECT_EQ(page.headwordList()->hasFocus(), step.inList);
+        EXPECT_EQ(page.searchField()->hasFocus(), !step.inList);
+        EXPECT_EQ(page.headwordList()->currentRow(), step.row);
+        EXPECT_TRUE(page.entryView()->toPlainText().contains(QString::fromUtf8(step.shown)))
+            << page.entryView()->toPlainText().toStdString();
+    }
 }
 
 TEST(DictionaryPage, LinksAskTheWindowForConjugationIrregularRowAndGrammarPlace) {

@@ -50,6 +50,44 @@ TEST(DictionaryHits, TheQueryItselfLeadsAndOnlyAFewAreOffered) {
     EXPECT_TRUE(RankDictionaryHits(QStringLiteral("go"), Hits({{"go", true}}), 0).isEmpty());
 }
 
+TEST(DictionaryHits, TwoBeforeTheGrammarUnlessTheQueryIsOnlyAWord) {
+    const QVector<DictionaryHit> sinc =
+        Hits({{"sincere", true}, {"sincerely", true}, {"sincerity", true}, {"since", true},
+              {"sinecure", true}});
+    const struct {
+        const char* query;
+        QVector<DictionaryHit> offered;
+        int grammarHits;
+        bool grammarHoldsWord;
+        int before;
+    } cases[] = {
+        // The grammar teaches the word: it stays in view.
+        {"since", sinc, 12, true, kDictionaryHitsBeforeGrammar},
+        // The grammar has nothing: the dictionary alone answers.
+        {"sincere", sinc, 0, false, 5},
+        // A headword the pages hold only inside other words ("sincerely").
+        {"sincere", sinc, 3, false, 5},
+        {"Sincere ", sinc, 3, false, 5},
+        // The same, but the pages hold it as a word.
+        {"sincere", sinc, 3, true, kDictionaryHitsBeforeGrammar},
+        // No headword is the query, and the grammar has starts of words.
+        {"sinc", sinc, 4, false, kDictionaryHitsBeforeGrammar},
+        // Fewer offered than may stand first; none offered.
+        {"house", Hits({{"house", true}}), 8, true, 1},
+        {"house", {}, 8, true, 0},
+        {"house", {}, 0, false, 0},
+        // Several words with grammar hits are no lone word either.
+        {"in front of", Hits({{"in front of", true}, {"in front", true}, {"in", true}}), 5, true,
+         kDictionaryHitsBeforeGrammar},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        EXPECT_EQ(DictionaryHitsBeforeGrammar(QString::fromUtf8(c.query), c.offered, c.grammarHits,
+                                              c.grammarHoldsWord),
+                  c.before);
+    }
+}
+
 TEST(DictionaryHits, LineSaysDictionaryHeadwordAndDirection) {
     EXPECT_EQ(DictionaryLineText({QStringLiteral("house"), true}),
               QStringLiteral("Slovník  —  house  (anglicky → česky)"));

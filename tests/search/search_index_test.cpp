@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 TEST(TextFold, DropsCaseAndCzechDiacritics) {
@@ -262,6 +264,101 @@ TEST(SearchPlaces, ALinkOverItsMemoLineIsOneResult) {
         tops << index.entry(hit.entry).rect.top();
     // The memo line at 215 and the link at 216 are one place; 402 is another.
     EXPECT_EQ(tops, (QVector<int>{215, 402}));
+}
+
+// Sections stand side by side on many pages: a hit is named after the
+// section whose column holds it, not after whatever heading is nearest above.
+TEST_F(BuiltInIndex, HitsAreNamedAfterTheSectionThatHoldsThem) {
+    const struct {
+        const char16_t* query;
+        const char* page;
+        const char16_t* needle;
+        const char16_t* heading;
+    } cases[] = {
+        // PÁD stands right of ROD at the same height.
+        {u"went", "10", u"I went with the girl", u"PÁD"},
+        // The plural's word list runs down the left column past the right
+        // column's POČÍTATELNOST.
+        {u"žena", "10", u"žena", u"MNOŽNÉ ČÍSLO"},
+        // A table of the right column below the left column's next heading.
+        {u"children", "10", u"children's toys", u"PÁD"},
+        {u"advice", "10", u"a piece of advice", u"POČÍTATELNOST"},
+        // A heading is its own section, also beside one at its height.
+        {u"předpřítomný", "55", u"PŘEDPŘÍTOMNÝ", u"PŘEDPŘÍTOMNÝ"},
+        {u"předminulý", "55", u"PŘEDMINULÝ", u"PŘEDMINULÝ"},
+        {u"přítomný", "55", u"PŘÍTOMNÝ", u"PŘÍTOMNÝ"},
+        // A section across the whole width below two side by side.
+        {u"whose", "30", u"a house whose roof leaks", u"VZTAŽNÁ"},
+        {u"svůj", "30", u"ČESKÉ SVŮJ", u"PŘIVLASTŇOVACÍ"},
+    };
+    for (const auto& c : cases) {
+        const QString query = QString::fromUtf16(c.query);
+        const SearchEntry* entry =
+            find(query, QString::fromLatin1(c.page), QString::fromUtf16(c.needle));
+        ASSERT_NE(entry, nullptr) << query.toStdString();
+        EXPECT_EQ(entry->heading.toStdString(), QString::fromUtf16(c.heading).toStdString())
+            << query.toStdString();
+    }
+}
+
+PageElement placed(ElementKind kind, const char* look, int left, int top, int width, int height,
+                   QStringList texts) {
+    PageElement e;
+    e.kind = kind;
+    e.look = QString::fromLatin1(look);
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+    e.rows = int(texts.size());
+    e.texts = texts;
+    return e;
+}
+
+// Two columns whose sections do not start at the same heights, a section
+// that spans both, and a column with no heading of its own.
+TEST(SearchPlaces, SectionsOfColumnsAndAcrossThePage) {
+    const auto heading = [](int left, int top, const char* text) {
+        return placed(ElementKind::Label, "heading", left + 50, top + 10, 0, 0, {text});
+    };
+    const auto section = [](int left, int top) {
+        return placed(ElementKind::Picture, "section", left, top, 40, 30, {});
+    };
+    const auto row = [](int left, int top, int width, const char* text) {
+        return placed(ElementKind::Panel, "shaded", left, top, width, 14, {text});
+    };
+    SearchIndex index;
+    index.addPage(pageOf({
+                      section(5, 0), heading(5, 0, "LEFT ONE"),
+                      section(350, 0), heading(350, 0, "RIGHT ONE"),
+                      row(5, 40, 320, "aa left of the first"),
+                      row(360, 40, 320, "bb right of the first"),
+                      section(5, 100), heading(5, 100, "LEFT TWO"),
+                      row(5, 140, 320, "cc left under two"),
+                      row(360, 160, 320, "dd right still one"),
+                      section(350, 200), heading(350, 200, "RIGHT TWO"),
+                      row(360, 240, 320, "ee right under two"),
+                      section(5, 300), heading(5, 300, "ACROSS"),
+                      row(5, 340, 700, "ff across the page"),
+                      row(400, 360, 300, "gg right under across"),
+                  }),
+                  QStringLiteral("T"));
+    const struct {
+        const char* text;
+        const char* heading;
+    } cases[] = {
+        {"aa left of the first", "LEFT ONE"},    {"bb right of the first", "RIGHT ONE"},
+        {"RIGHT ONE", "RIGHT ONE"},              {"LEFT ONE", "LEFT ONE"},
+        {"cc left under two", "LEFT TWO"},       {"dd right still one", "RIGHT ONE"},
+        {"ee right under two", "RIGHT TWO"},     {"ff across the page", "ACROSS"},
+        {"gg right under across", "ACROSS"},
+    };
+    for (const auto& c : cases) {
+        const auto it = std::find_if(index.entries().cbegin(), index.entries().cend(),
+                                     [&](const SearchEntry& e) { return e.text == QLatin1String(c.text); });
+        ASSERT_NE(it, index.entries().cend()) << c.text;
+        EXPECT_EQ(it->heading.toStdString(), c.heading) << c.text;
+    }
 }
 
 TEST(PageTitles, ComeFromTopicsAndIndex) {

@@ -231,10 +231,11 @@ TEST_F(SearchFixture, DictionaryHitsComeFirstAFewAndLeadToTheEntry) {
     type(QStringLiteral("went"));
     EXPECT_EQ(fake.openRequests, 1); // asked once, at the first search
     ASSERT_TRUE(results()->isVisible());
-    ASSERT_EQ(firstGrammarRow(), kMaxDictionaryHits);
+    // The grammar holds "went": two dictionary lines, then the grammar.
+    ASSERT_EQ(firstGrammarRow(), kDictionaryHitsBeforeGrammar);
     EXPECT_EQ(results()->item(0)->text(), QStringLiteral("Slovník  —  went  (anglicky → česky)"));
-    EXPECT_TRUE(results()->item(kMaxDictionaryHits)->text().startsWith(QStringLiteral("Časování slovesa")));
-    EXPECT_GE(resultRow(QStringLiteral("go, went, gone")), kMaxDictionaryHits);
+    EXPECT_TRUE(results()->item(kDictionaryHitsBeforeGrammar)->text().startsWith(QStringLiteral("Časování slovesa")));
+    EXPECT_GE(resultRow(QStringLiteral("go, went, gone")), kDictionaryHitsBeforeGrammar);
 
     // Enter on the first row shows that entry on the dictionary page.
     QTest::keyClick(box, Qt::Key_Return);
@@ -242,6 +243,45 @@ TEST_F(SearchFixture, DictionaryHitsComeFirstAFewAndLeadToTheEntry) {
     EXPECT_EQ(activePage(), QStringLiteral("2"));
     ASSERT_NE(form->dictionaryPage(), nullptr);
     EXPECT_EQ(form->dictionaryPage()->searchField()->text(), QStringLiteral("went"));
+}
+
+// Where the dictionary's lines stand among the grammar's: the row of each
+// dictionary line, "G" for the grammar's (and the verb's) rows in between.
+TEST_F(SearchFixture, AtMostTwoDictionaryLinesStandBeforeTheGrammarUnlessTheQueryIsOnlyAWord) {
+    FakeDictionary fake;
+    fake.open = true;
+    install(box, fake);
+    const struct {
+        const char* query;
+        QStringList headwords;
+        QStringList expected; // headwords, "G" for the grammar's rows
+    } cases[] = {
+        // "since" is taught on the pages: its own headword and one more lead.
+        {"since",
+         {"sincere", "sincerely", "since", "sincerity", "sinecure"},
+         {"since", "sincere", "G", "sincerely", "sincerity", "sinecure"}},
+        // "sincere" is no word of the pages: the dictionary answers first.
+        {"sincere",
+         {"sincere", "sincerely", "sincerity"},
+         {"sincere", "sincerely", "sincerity"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        fake.hits.clear();
+        for (const QString& headword : c.headwords)
+            fake.hits.append({headword, true});
+        type(QString::fromLatin1(c.query));
+        ASSERT_TRUE(results()->isVisible());
+        QStringList order;
+        for (int i = 0; i < results()->count(); ++i) {
+            const QString text = results()->item(i)->text();
+            if (text.startsWith(QStringLiteral("Slovník  —  ")))
+                order << text.section(QStringLiteral("  "), 2, 2);
+            else if (order.isEmpty() || order.last() != QLatin1String("G"))
+                order << QStringLiteral("G");
+        }
+        EXPECT_EQ(order, c.expected);
+    }
 }
 
 TEST_F(SearchFixture, HitsOfADictionaryStillOpeningArriveLaterAndKeepTheRowChosen) {

@@ -172,8 +172,11 @@ TEST(HunspellStemmer, AFifoInPlaceOfItsFilesIsNotWaitedOn) {
             std::async(std::launch::async, [&] { return stemmer.Stems("walked"); });
         if (stems.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
             ADD_FAILURE() << "the look-up waits on the FIFO " << fifo;
-            // A writer that closes at once lets the waiting reader go.
-            ::close(::open((base + fifo).c_str(), O_WRONLY | O_NONBLOCK));
+            // A writer that closes at once lets a waiting reader go (Hunspell
+            // may open a file more than once).
+            while (stems.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+                if (const int writer = ::open((base + fifo).c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                    ::close(writer);
         }
         EXPECT_TRUE(stems.get().empty()) << fifo;
     }

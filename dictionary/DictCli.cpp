@@ -4,6 +4,9 @@
 #include "DictCli.h"
 
 #include "EntryText.h"
+#include "InputLines.h"
+#include "OutputFile.h"
+#include "Utf8.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -11,34 +14,9 @@
 namespace dict {
 namespace {
 
-class Output {
-public:
-    explicit Output(std::FILE* file) : m_file(file) { m_pending.reserve(kFlushAt + 4096); }
-    ~Output() { Flush(); }
-    void Write(const std::string& text) {
-        m_pending += text;
-        if (m_pending.size() > kFlushAt)
-            Flush();
-    }
-    void Flush() {
-        std::fwrite(m_pending.data(), 1, m_pending.size(), m_file);
-        m_pending.clear();
-    }
-
-private:
-    static constexpr std::size_t kFlushAt = 32 * 1024;
-    std::FILE* m_file;
-    std::string m_pending;
-};
-
-std::string ReadAll(std::FILE* in) {
-    std::string all;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-        all.append(buffer, n);
-    return all;
-}
+constexpr const char* kNul = "obsahuje nulový bajt; řádek je vynechán";
+constexpr const char* kNotUtf8 = "není platné UTF-8; vynecháno";
+constexpr const char* kTooLong = "je delší než 255 znaků; vynecháno";
 
 } // namespace
 
@@ -72,63 +50,115 @@ std::string DictCliUsage() {
            "\n"
            "  --tsv      řádky: dotaz, základní tvar, směr, heslo, překlad (oddělené tabulátorem)\n"
            "  --help     tato nápověda\n"
-           "  --version  verze programu\n";
+           "  --version  verze programu\n"
+           "\n"
+           "Řádek s nulovým bajtem, neplatným UTF-8 nebo delší než 255 znaků ohlásí\n"
+           "na standardní chybový výstup a vynechá.\n"
+           "Návratový kód: 0 všechna slova nalezena, 1 slovo nenalezeno nebo vynecháno,\n"
+           "chybějící data nebo chyba čtení či zápisu, 2 neznámá volba.\n";
 }
 
-int RunDictCli(Dictionary& dictionary, const DictCliOptions& options, std::FILE* in, std::FILE* out,
+int RunDictCli(Dictionary& dictionary, const DictCliOptions& options, int in, int out,
                std::FILE* err) {
+    const auto say = [err](const std::string& message) {
+        std::fprintf(err, "brevanta-dict: %s\n", message.c_str());
+        std::fflush(err);
+    };
     if (!dictionary.DataPresent()) {
-        std::fprintf(err, "brevanta-dict: %s\n", Dictionary::MissingDataMessage().c_str());
+        say(Dictionary::MissingDataMessage());
         return 1;
     }
-    std::vector<std::string> words = options.words;
-    if (words.empty()) {
-        const std::string input = ReadAll(in);
-        for (std::size_t start = 0; start < input.size();) {
-            std::size_t end = input.find('\n', start);
-            if (end == std::string::npos)
-                end = input.size();
-            std::string line = NormalizeSpaces(input.substr(start, end - start));
-            if (!line.empty())
-                words.push_back(std::move(line));
-            start = end + 1;
-        }
-    }
-    Output output(out);
+    OutputFile output(out);
+    std::string ioError;
+    const auto check = [&ioError](const Result<Done>& written) {
+        if (!written && ioError.empty())
+            ioError = written.error();
+        return written.ok();
+    };
     if (options.tsv)
-        output.Write(TsvHeader());
+        output.pending() += TsvHeader();
     int status = 0;
     std::vector<std::string> reported;
+    bool noticed = false;
     bool first = true;
-    for (const std::string& word : words) {
+    // Answers one word; false once the output has failed.
+    const auto answer = [&](const std::string& word) {
         const LookupOutcome outcome = dictionary.Lookup(word);
+        if (!noticed && !dictionary.CacheNotice().empty()) {
+            noticed = true;
+            say(dictionary.CacheNotice());
+        }
         for (const std::string& error : outcome.errors) {
             if (std::find(reported.begin(), reported.end(), error) != reported.end())
                 continue;
             reported.push_back(error);
-            output.Flush();
-            std::fprintf(err, "brevanta-dict: %s\n", error.c_str());
+            if (!check(output.flush())) // what was answered before the error comes first
+                return false;
+            say(error);
             status = 1;
         }
         if (outcome.found.empty()) {
             if (!options.tsv) {
-                output.Write((first ? "" : "\n") + word + ": ve slovníku není\n");
+                output.pending() += (first ? "" : "\n") + word + ": ve slovníku není\n";
                 first = false;
             }
             status = 1;
-            continue;
         }
         for (const Found& found : outcome.found) {
             if (options.tsv) {
-                output.Write(TsvLines(found));
+                output.pending() += TsvLines(found);
             } else {
-                output.Write((first ? "" : "\n") + ReadableEntry(found));
+                output.pending() += (first ? "" : "\n") + ReadableEntry(found);
                 first = false;
             }
         }
+        return check(output.written());
+    };
+    const auto refuse = [&](const std::string& place, const char* why) {
+        say(place + why);
+        status = 1;
+    };
+
+    if (!options.words.empty()) {
+        for (std::size_t i = 0; i < options.words.size(); ++i) {
+            if (!Utf8::isValid(options.words[i]))
+                refuse("argument " + std::to_string(i + 1) + ": ", kNotUtf8);
+            else if (!answer(options.words[i]))
+                break;
+        }
+    } else {
+        // One line at a time, each answered as it comes: the answer is
+        // written before the program waits for more input, so that another
+        // program that sends a word and waits gets its answer.
+        InputLines lines(in);
+        InputLine line;
+        for (;;) {
+            const Result<bool> read = lines.next(line);
+            if (!read) {
+                if (ioError.empty())
+                    ioError = read.error();
+                break;
+            }
+            if (!*read)
+                break;
+            const std::string place = "řádek " + std::to_string(line.number) + ": ";
+            if (line.nul)
+                refuse(place, kNul);
+            else if (line.invalidUtf8)
+                refuse(place, kNotUtf8);
+            else if (line.cut)
+                refuse(place, kTooLong);
+            else if (!line.blank() && !answer(NormalizeSpaces(line.text)))
+                break;
+            if (!lines.lineAtHand() && !check(output.flush()))
+                break;
+        }
     }
-    output.Flush();
-    std::fflush(err);
+    check(output.flush());
+    if (!ioError.empty()) {
+        say(ioError);
+        return 1;
+    }
     return status;
 }
 

@@ -24,10 +24,14 @@ struct DictCliOptions {
 DictCliOptions ParseDictCliArguments(const std::vector<std::string>& arguments);
 std::string DictCliUsage();
 
-// Looks up each word (or each line of input when there are none) and
-// writes the entries to out, errors to err. Returns the exit status: 0 when
-// every word was found, 1 when one was not or the data is missing or damaged.
-int RunDictCli(Dictionary& dictionary, const DictCliOptions& options, std::FILE* in, std::FILE* out,
+// Looks up each word (or each line read from the descriptor in when there
+// are none, answered one by one as they come) and writes the entries to the
+// descriptor out, errors to err. A line holding a NUL byte, invalid UTF-8 or
+// more than 255 characters is not looked up but named on err. Returns the
+// exit status: 0 when every word was found, 1 when one was not or was
+// refused, the data is missing or damaged, or the input cannot be read or
+// the output written.
+int RunDictCli(Dictionary& dictionary, const DictCliOptions& options, int in, int out,
                std::FILE* err);
 
 } // namespace dict

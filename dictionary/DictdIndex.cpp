@@ -94,6 +94,15 @@ std::string_view DictdIndex::LineAt(std::size_t pos, std::size_t& next) const {
     return NextLine(m_bytes, next);
 }
 
+bool DictdIndex::ParseAt(std::string_view line, IndexRecord& record) const {
+    // A last line without its line end was cut short (a copy or download
+    // that stopped): its length may be cut too, and the entry would be read
+    // wrongly.
+    const bool cut = line.data() + line.size() == m_bytes.data() + m_bytes.size() &&
+                     m_bytes.back() != '\n';
+    return !cut && ParseIndexLine(line, record);
+}
+
 Failure<std::string> DictdIndex::Damaged(std::size_t pos) const {
     const std::size_t line = static_cast<std::size_t>(
         std::count(m_bytes.begin(), m_bytes.begin() + static_cast<std::ptrdiff_t>(pos), '\n'));
@@ -111,7 +120,7 @@ Result<std::size_t> DictdIndex::LowerBound(std::string_view key) const {
         std::size_t next = 0;
         const std::string_view line = LineAt(start, next);
         IndexRecord record;
-        if (!ParseIndexLine(line, record)) {
+        if (!ParseAt(line, record)) {
             if (line.empty() && next == m_bytes.size()) { // a final empty line
                 hi = start;
                 continue;
@@ -137,7 +146,7 @@ Result<std::vector<IndexRecord>> DictdIndex::Find(std::string_view query) const 
     for (std::size_t pos = *start, next = 0; pos < m_bytes.size(); pos = next) {
         const std::string_view line = LineAt(pos, next);
         IndexRecord record;
-        if (!ParseIndexLine(line, record)) {
+        if (!ParseAt(line, record)) {
             if (line.empty() && next == m_bytes.size())
                 break;
             return Damaged(pos);
@@ -161,7 +170,7 @@ Result<std::vector<std::string>> DictdIndex::Prefix(std::string_view query, std:
     for (std::size_t pos = *start, next = 0; pos < m_bytes.size() && found.size() < limit; pos = next) {
         const std::string_view line = LineAt(pos, next);
         IndexRecord record;
-        if (!ParseIndexLine(line, record)) {
+        if (!ParseAt(line, record)) {
             if (line.empty() && next == m_bytes.size())
                 break;
             return Damaged(pos);
@@ -180,7 +189,7 @@ Result<Done> DictdIndex::ForEach(const std::function<void(const IndexRecord&)>& 
     for (std::size_t pos = 0, next = 0; pos < m_bytes.size(); pos = next) {
         const std::string_view line = LineAt(pos, next);
         IndexRecord record;
-        if (!ParseIndexLine(line, record))
+        if (!ParseAt(line, record))
             return Damaged(pos);
         if (record.headword.empty() || IsInformationLine(record.headword))
             continue;

@@ -6,7 +6,8 @@
 // the numbers in dictd's base64 digits, the lines sorted by dictd's key (case
 // folded, only letters, digits and spaces). The file is memory-mapped and
 // searched by bisection; nothing is parsed until a look-up reaches it, and a
-// damaged line is reported by the look-up that meets it.
+// damaged line (a last one without its line end included) is reported by the
+// look-up that meets it.
 
 #include "MappedFile.h"
 #include "Result.h"
@@ -58,6 +59,9 @@ private:
     std::string_view LineAt(std::size_t pos, std::size_t& next) const;
     // The start of the first line whose key is not less than key.
     Result<std::size_t> LowerBound(std::string_view key) const;
+    // ParseIndexLine() for a line of this index; false for a last line cut
+    // short.
+    bool ParseAt(std::string_view line, IndexRecord& record) const;
     Failure<std::string> Damaged(std::size_t pos) const;
 
     MappedFile m_file;

@@ -159,14 +159,20 @@ const ReverseIndex* Dictionary::Reverse(std::vector<std::string>& errors) {
         Side& english = English();
         if (english.index) {
             Result<ReverseIndex> reverse = ReverseIndex::Load(m_paths.cacheDir, *english.index, *english.text);
-            if (reverse)
+            if (reverse) {
                 m_reverse = std::move(*reverse);
-            else
+                NoteCacheOrigin(m_reverse->origin());
+            } else
                 m_reverseError = reverse.error();
         }
     }
     AddError(errors, m_reverseError);
     return m_reverse ? &*m_reverse : nullptr;
+}
+
+void Dictionary::NoteCacheOrigin(CacheOrigin origin) {
+    if (origin == CacheOrigin::FolderRefused && m_cacheNotice.empty())
+        m_cacheNotice = CacheFolderProblem(m_paths.cacheDir);
 }
 
 bool Dictionary::FindEnglish(const std::string& lemma, const std::string& query, FormSource source,
@@ -306,8 +312,10 @@ const StemCache* Dictionary::Stems(LookupOutcome& outcome) {
         Result<StemCache> built = StemCache::Build(
             m_paths.cacheDir, sources, *english.index,
             [this](const std::string& word) { return m_englishStemmer.Stems(word); });
-        if (built)
+        if (built) {
             m_stemCache = std::move(*built);
+            NoteCacheOrigin(m_stemCache->origin());
+        }
     }
     m_stemCacheTried = true;
     return m_stemCache ? &*m_stemCache : nullptr;

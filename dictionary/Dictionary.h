@@ -105,6 +105,10 @@ public:
     // be had (its error is in the outcome).
     const ReverseIndex* Reverse(std::vector<std::string>& errors);
 
+    // Why the cache folder was not used (in Czech), once a look-up found it
+    // unsafe and made a cache in memory instead; empty otherwise.
+    const std::string& CacheNotice() const { return m_cacheNotice; }
+
 private:
     struct Side {
         std::optional<DictdIndex> index;
@@ -123,6 +127,7 @@ private:
     bool EnglishForms(const std::string& query, LookupOutcome& outcome);
     bool CzechForms(const std::string& query, LookupOutcome& outcome);
     bool Stemmed(Language language, const std::string& query, LookupOutcome& outcome);
+    void NoteCacheOrigin(CacheOrigin origin);
     void EnglishStems(const std::string& query, LookupOutcome& outcome);
     const StemCache* Stems(LookupOutcome& outcome);
 
@@ -135,6 +140,7 @@ private:
     bool m_reverseTried = false;
     std::optional<StemCache> m_stemCache;
     bool m_stemCacheTried = false;
+    std::string m_cacheNotice;
     HunspellStemmer m_englishStemmer;
     HunspellStemmer m_czechStemmer;
     bool m_preparingInBackground = false;

@@ -175,6 +175,10 @@ void DictionaryPage::showEntries(const QString& word) {
     const dict::LookupOutcome outcome = m_dictionary->Lookup(word.toStdString());
     m_incompleteWord = outcome.formsPending ? word : QString();
     QString html = Paragraphs(outcome.errors);
+    if (!m_cacheNoticeShown && !m_dictionary->CacheNotice().empty()) {
+        m_cacheNoticeShown = true;
+        html += Paragraphs({m_dictionary->CacheNotice()});
+    }
     std::vector<QString> headwords;
     for (const dict::Found& found : outcome.found) {
         html += entryHtml(found);

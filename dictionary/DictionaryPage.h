@@ -77,6 +77,7 @@ private:
 
     std::unique_ptr<dict::Dictionary> m_dictionary;
     QString m_incompleteWord; // shown without Hunspell's forms, to show again
+    bool m_cacheNoticeShown = false; // why the cache folder is not used, said once
     dict::VerbSeam m_verbs;
     QLineEdit* m_search;
     QListWidget* m_headwords;

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dict {
@@ -25,6 +27,21 @@ std::mutex& LifetimeMutex() {
     return mutex;
 }
 
+std::atomic<HunspellStemmer::LoadHook> g_loadHook{nullptr};
+
+// Hunspell opens its files by name and reads them to the end: a FIFO or a
+// device in their place would hold the look-up forever. Opening without
+// waiting and asking the open file tells without reading a byte.
+bool ReadableRegularFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return regular;
+}
+
 } // namespace
 
 HunspellStemmer::HunspellStemmer(std::string basePath) : m_basePath(std::move(basePath)) {}
@@ -35,12 +52,13 @@ HunspellStemmer::~HunspellStemmer() {
 }
 
 bool HunspellStemmer::Available() const {
-    return ::access((m_basePath + ".aff").c_str(), R_OK) == 0 &&
-           ::access((m_basePath + ".dic").c_str(), R_OK) == 0;
+    return ReadableRegularFile(m_basePath + ".aff") && ReadableRegularFile(m_basePath + ".dic");
 }
 
 void HunspellStemmer::Prepare() {
     std::call_once(m_loaded, [this] {
+        if (const LoadHook hook = g_loadHook.load())
+            hook(m_basePath);
         if (Available()) {
             const std::lock_guard<std::mutex> lock(LifetimeMutex());
             m_hunspell = std::make_unique<Hunspell>((m_basePath + ".aff").c_str(),
@@ -48,6 +66,10 @@ void HunspellStemmer::Prepare() {
         }
         m_prepared.store(true, std::memory_order_release);
     });
+}
+
+void HunspellStemmer::SetLoadHook(LoadHook hook) {
+    g_loadHook.store(hook);
 }
 
 std::vector<std::string> HunspellStemmer::Stems(const std::string& word) {

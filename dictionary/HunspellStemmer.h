@@ -24,7 +24,8 @@ public:
     HunspellStemmer(const HunspellStemmer&) = delete;
     HunspellStemmer& operator=(const HunspellStemmer&) = delete;
 
-    // Whether both files are there (without loading them).
+    // Whether both files are there and readable regular files (without
+    // loading them); a FIFO or a device is not used.
     bool Available() const;
     // Loads the dictionary if it is not loaded yet; safe from any thread (a
     // second caller waits for the first).
@@ -34,6 +35,12 @@ public:
     // The stems of a word other than the word itself, Hunspell's order; empty
     // when the dictionary is missing.
     std::vector<std::string> Stems(const std::string& word);
+
+    // Called on the loading thread with the base path just before a
+    // dictionary is loaded; null (the default) for none. Lets a test hold a
+    // loading for as long as it needs, without timing.
+    using LoadHook = void (*)(const std::string& basePath);
+    static void SetLoadHook(LoadHook hook);
 
 private:
     std::string m_basePath;

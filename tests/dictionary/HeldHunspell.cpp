@@ -3,62 +3,48 @@
 
 #include "HeldHunspell.h"
 
-#include "TestDictionary.h"
+#include "HunspellStemmer.h"
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <fcntl.h>
+#include <condition_variable>
 #include <filesystem>
-#include <pthread.h>
-#include <stdexcept>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <mutex>
 
 namespace dict_test {
+namespace {
+
+std::mutex g_mutex;
+std::condition_variable g_released;
+std::string g_heldBase; // empty: nothing held
+
+void WaitWhileHeld(const std::string& basePath) {
+    std::unique_lock<std::mutex> lock(g_mutex);
+    g_released.wait(lock, [&] { return g_heldBase != basePath; });
+}
+
+} // namespace
 
 HeldHunspell::HeldHunspell(const std::string& dir, const std::string& source)
-    : m_base(dir + "/held"), m_source(source) {
-    std::filesystem::copy_file(source + ".aff", m_base + ".aff");
-    if (::mkfifo((m_base + ".dic").c_str(), 0600) != 0)
-        throw std::runtime_error("mkfifo");
+    : m_base(dir + "/held") {
+    std::filesystem::create_symlink(source + ".aff", m_base + ".aff");
+    std::filesystem::create_symlink(source + ".dic", m_base + ".dic");
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        g_heldBase = m_base;
+    }
+    dict::HunspellStemmer::SetLoadHook(WaitWhileHeld);
 }
 
 HeldHunspell::~HeldHunspell() {
-    m_stop = true;
-    if (m_writer.joinable())
-        m_writer.join();
+    Release();
 }
 
 void HeldHunspell::Release() {
-    if (m_writer.joinable())
-        return;
-    m_writer = std::thread([this] {
-        // A reader that stops early makes write() fail here, not kill the test.
-        sigset_t pipe;
-        sigemptyset(&pipe);
-        sigaddset(&pipe, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-        const std::string bytes = ReadFile(m_source + ".dic");
-        int fd = -1;
-        while (fd < 0 && !m_stop) { // no reader yet: ENXIO
-            fd = ::open((m_base + ".dic").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        if (fd < 0)
-            return;
-        ::fcntl(fd, F_SETFL, 0);
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                break;
-            done += static_cast<std::size_t>(n);
-        }
-        ::close(fd);
-    });
+    {
+        const std::lock_guard<std::mutex> lock(g_mutex);
+        if (g_heldBase == m_base)
+            g_heldBase.clear();
+    }
+    g_released.notify_all();
 }
 
 } // namespace dict_test

@@ -3,16 +3,15 @@
 
 #pragma once
 // A Hunspell dictionary that cannot finish loading until the test lets it:
-// its ".dic" is a FIFO that a thread fills with the real file's bytes only
-// after Release(). A test can thus look words up while Hunspell is loading,
-// for as long as it likes, without relying on timing.
+// the stemmer's loading hook waits for Release() before it loads this
+// dictionary's files (links to the real ones). A test can thus look words up
+// while Hunspell is loading, for as long as it likes, without relying on
+// timing. One held dictionary at a time.
 //
 // Call Release() before anything can end the test early: a dictionary still
 // loading this one cannot be destroyed.
 
-#include <atomic>
 #include <string>
-#include <thread>
 
 namespace dict_test {
 
@@ -30,9 +29,6 @@ public:
 
 private:
     std::string m_base;
-    std::string m_source;
-    std::atomic<bool> m_stop{false};
-    std::thread m_writer;
 };
 
 } // namespace dict_test

@@ -2,12 +2,21 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 // The dictd index and the dictzip reader over files a test writes: look-ups,
-// chunk borders, and every kind of damage giving a message, not a crash.
+// chunk borders, and every kind of damage giving a message, not a crash;
+// Hunspell's files that are no regular files.
 #include "DictZip.h"
 #include "DictdIndex.h"
+#include "HunspellStemmer.h"
 #include "TestDictionary.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -136,6 +145,7 @@ TEST(DictdIndex, DamagedOrMissingIndexGivesACzechMessage) {
         {"missing field", "a\tA\tB\nb\tA\nc\tA\tB\n"},
         {"blank line", "a\tA\tB\n\nb\tA\tB\n"},
         {"no final newline, cut in the number", "a\tA\tB\nb\tA\t"},
+        {"no final newline, cut after a digit of the length", "a\tA\tB\nb\tA\tB"},
     };
     for (const Case& c : cases) {
         WriteFile(path, c.bytes);
@@ -145,5 +155,29 @@ TEST(DictdIndex, DamagedOrMissingIndexGivesACzechMessage) {
         ASSERT_FALSE(found) << c.what;
         EXPECT_NE(found.error().find("poškozený"), std::string::npos) << found.error();
         EXPECT_FALSE(index->ForEach([](const IndexRecord&) {})) << c.what;
+    }
+}
+
+TEST(HunspellStemmer, AFifoInPlaceOfItsFilesIsNotWaitedOn) {
+    for (const char* fifo : {".aff", ".dic"}) {
+        TemporaryDir dir;
+        const std::string base = dir.path() + "/en_US";
+        WriteFile(base + ".aff", "SET UTF-8\n");
+        WriteFile(base + ".dic", "1\nwalk\n");
+        std::filesystem::remove(base + fifo);
+        ASSERT_EQ(::mkfifo((base + fifo).c_str(), 0600), 0);
+        HunspellStemmer stemmer(base);
+        EXPECT_FALSE(stemmer.Available()) << fifo;
+        std::future<std::vector<std::string>> stems =
+            std::async(std::launch::async, [&] { return stemmer.Stems("walked"); });
+        if (stems.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            ADD_FAILURE() << "the look-up waits on the FIFO " << fifo;
+            // A writer that closes at once lets a waiting reader go (Hunspell
+            // may open a file more than once).
+            while (stems.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+                if (const int writer = ::open((base + fifo).c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                    ::close(writer);
+        }
+        EXPECT_TRUE(stems.get().empty()) << fifo;
     }
 }

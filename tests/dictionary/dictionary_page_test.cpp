@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sys/stat.h>
+
 using namespace dict_test;
 
 namespace {
@@ -182,6 +185,22 @@ TEST(DictionaryPage, MissingDataNamesThePackagesToInstall) {
     page.lookUp(QStringLiteral("go"));
     EXPECT_TRUE(page.entryView()->toPlainText().contains(QLatin1String("dict-freedict-eng-ces")));
     EXPECT_EQ(page.headwordList()->count(), 0);
+}
+
+TEST(DictionaryPage, ACacheFolderOthersMayWriteIsNotUsedAndTheFirstEntrySaysSo) {
+    TemporaryDir dir;
+    dict::DictionaryPaths paths = WriteTestDictionary(dir.path());
+    paths.cacheDir = dir.path() + "/shared";
+    ASSERT_EQ(::mkdir(paths.cacheDir.c_str(), 0700), 0);
+    ASSERT_EQ(::chmod(paths.cacheDir.c_str(), 0777), 0);
+    DictionaryPage page(paths, FakeVerbs());
+    page.lookUp(QStringLiteral("pes"));
+    const QString text = page.entryView()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Mezipaměť slovníku ve složce"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("dog"))) << text.toStdString();
+    page.lookUp(QStringLiteral("žena"));
+    EXPECT_FALSE(page.entryView()->toPlainText().contains(QStringLiteral("Mezipaměť")));
+    EXPECT_TRUE(std::filesystem::is_empty(paths.cacheDir));
 }
 
 TEST(DictionaryPage, ShowsEntriesAtOnceWhileHunspellLoadsAndCompletesThemWhenItHas) {

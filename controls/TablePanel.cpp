@@ -251,14 +251,20 @@ void TTablePanel::paintEvent(QPaintEvent* event) {
         const QFontMetrics fm = p.fontMetrics();
         const int lastRow = std::min<qsizetype>(n, FRows.size());
         const QRect dirty = event->rect();
-        // A row's ink stays inside its own band unless the band is too low
-        // for it; one row either side is enough for that.
+        // A row's letters stay inside it, between its lines: only the rows
+        // whose inside the dirty part reaches are drawn (a page printed in
+        // parts then holds no text of a row beyond its part).
         const int firstRow = r > 0 ? std::max(0, dirty.top() / r - 1) : 0;
         const int endRow = r > 0 ? std::min(lastRow, dirty.bottom() / r + 2) : lastRow;
         for (int i = firstRow; i < endRow; ++i) {
             const QString& text = FRows.at(i);
             if (text.isEmpty())
                 continue;
+            if (r > 0) {
+                const QRect inside = RowInside(i);
+                if (inside.isEmpty() || inside.bottom() < dirty.top() || inside.top() > dirty.bottom())
+                    continue;
+            }
             const RowPlacement place = placeRow(i);
             if (place.font == font()) {
                 p.drawText(QPoint(rowLeft(fm, text), place.baseline), text);

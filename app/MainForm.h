@@ -50,6 +50,7 @@ class TEx3DButton;
 class TImageList;
 class TPopupMenu;
 class THelpForm;
+struct PrintRequest;
 struct SearchEntry;
 
 // When the content sheets get their elements. Every page and sheet exists from
@@ -236,6 +237,8 @@ private:
     // Printing (MainFormPrinting.cpp).
     void buildPrinting();
     QWidget* printablePage() const;
+    // The page shown with its title and the controls on it left off paper.
+    PrintRequest printRequest() const;
     void PrintClick();
     void SavePdfClick();
 

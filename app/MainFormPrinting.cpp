@@ -58,30 +58,51 @@ QWidget* TMainForm::printablePage() const {
 namespace {
 
 // Paper gets the page as the page files lay it out, whatever the zoom on
-// the screen: the sheet is at 100 % while it is printed.
+// the screen and the place scrolled to: the sheet is at 100 % and at its
+// top while it is printed (a header strip kept in view stands at its own
+// place again).
 class PrintedAt100 {
 public:
-    explicit PrintedAt100(Sheet* sheet) : sheet_(sheet), zoom_(sheet ? sheet->zoom() : 100) {
-        if (sheet_)
-            sheet_->setZoom(100);
+    explicit PrintedAt100(Sheet* sheet) : sheet_(sheet) {
+        if (!sheet_)
+            return;
+        zoom_ = sheet_->zoom();
+        horizontal_ = sheet_->horizontalPosition();
+        vertical_ = sheet_->verticalPosition();
+        sheet_->setZoom(100);
+        sheet_->setPosition(0, 0);
     }
     ~PrintedAt100() {
-        if (sheet_)
-            sheet_->setZoom(zoom_);
+        if (!sheet_)
+            return;
+        sheet_->setZoom(zoom_);
+        sheet_->setPosition(horizontal_, vertical_);
     }
     PrintedAt100(const PrintedAt100&) = delete;
     PrintedAt100& operator=(const PrintedAt100&) = delete;
 
 private:
     Sheet* sheet_;
-    int zoom_;
+    int zoom_ = 100;
+    int horizontal_ = 0;
+    int vertical_ = 0;
 };
 
 } // namespace
 
+PrintRequest TMainForm::printRequest() const {
+    PrintRequest request;
+    request.page = printablePage();
+    request.title = PanelTitle->text().trimmed();
+    // The filter of the irregular verbs is a control, not part of the table.
+    if (VerbFilter)
+        request.leaveOut.append(VerbFilter);
+    return request;
+}
+
 Result<int, QString> TMainForm::savePageAsPdf(const QString& path) {
     const PrintedAt100 unzoomed(pageSheet(Pages->activePageCaption()));
-    return SavePageAsPdf(printablePage(), path);
+    return SavePageAsPdf(printRequest(), path);
 }
 
 void TMainForm::PrintClick() {
@@ -91,7 +112,7 @@ void TMainForm::PrintClick() {
     if (dialog.exec() != QDialog::Accepted)
         return;
     const PrintedAt100 unzoomed(pageSheet(Pages->activePageCaption()));
-    if (const Result<int, QString> printed = PrintPage(printablePage(), printer); !printed)
+    if (const Result<int, QString> printed = PrintPage(printRequest(), printer); !printed)
         ReportError(this, printed.error());
 }
 

@@ -3,7 +3,9 @@
 
 #include "FitCheck.h"
 
+#include "Contrast.h"
 #include "ElementWidgets.h"
+#include "PageZoom.h"
 #include "Sheet.h"
 #include "TablePanel.h"
 
@@ -55,6 +57,30 @@ int memoTextHeight(QPlainTextEdit* memo) {
     return qCeil(height) + qRound(document->documentMargin());
 }
 
+QString contrastDetail(double ratio, const QColor& text, const QColor& background) {
+    return QStringLiteral("text %1 on %2: contrast %3 : 1, below %4 : 1")
+        .arg(text.name(), background.name())
+        .arg(ratio, 0, 'f', 2)
+        .arg(kReadableContrast, 0, 'f', 1);
+}
+
+// Where a row's letters reach past the inside of their row: the accents
+// over a capital or the descenders, cut by a frame line or the outline.
+struct Clip {
+    int above = 0; // pixels of ink over the inside's top
+    int below = 0; // under its bottom
+};
+
+Clip rowClip(const TTablePanel* panel, int row) {
+    const QRect ink = panel->RowInk(row);
+    if (ink.isEmpty())
+        return {};
+    const QRect inside = panel->RowInside(row);
+    if (inside.isEmpty())
+        return {ink.height(), 0};
+    return {qMax(0, inside.top() - ink.top()), qMax(0, ink.bottom() - inside.bottom())};
+}
+
 } // namespace
 
 QVector<FitFinding> checkSheetFit(const Sheet& sheet) {
@@ -62,6 +88,7 @@ QVector<FitFinding> checkSheetFit(const Sheet& sheet) {
     const QVector<SheetElementInfo> elements = sheet.elements();
     auto add = [&](FitFinding f) {
         f.page = sheet.pageCode();
+        f.zoom = sheet.shownZoom();
         f.allowed = IsAllowedFinding(f);
         findings.append(f);
     };
@@ -77,7 +104,40 @@ QVector<FitFinding> checkSheetFit(const Sheet& sheet) {
                 if (lacking > 0)
                     add({QString(), elementLabel(info), FitProblem::RowTooWide, row, text, lacking,
                          QStringLiteral("row %1 px too wide for %2 px").arg(lacking).arg(usable)});
+                if (text.trimmed().isEmpty())
+                    continue;
+                const Clip clip = rowClip(panel, row);
+                if (clip.above > 0 || clip.below > 0) {
+                    QStringList cut;
+                    if (clip.above > 0)
+                        cut.append(QStringLiteral("the tops of the letters (accents) %1 px").arg(clip.above));
+                    if (clip.below > 0)
+                        cut.append(QStringLiteral("the bottoms of the letters (descenders, the "
+                                                  "foot of a capital) %1 px")
+                                       .arg(clip.below));
+                    add({QString(), elementLabel(info), FitProblem::InkClipped, row, text,
+                         qMax(clip.above, clip.below),
+                         QStringLiteral("a frame line cuts %1 in a row %2 px high")
+                             .arg(cut.join(QStringLiteral(" and ")))
+                             .arg(panel->RowInside(row).height())});
+                }
             }
+            // The first row stands on the top band, the others on the
+            // panel's colour: the first row of each kind with a text is checked.
+            const auto checkRow = [&](int row, const QColor& background) {
+                const double ratio = ContrastRatio(panel->FontColor(), background);
+                if (ratio < kReadableContrast)
+                    add({QString(), elementLabel(info), FitProblem::LowContrast, row,
+                         panel->Rows()[row], 0,
+                         contrastDetail(ratio, panel->FontColor(), background)});
+            };
+            if (shown > 0 && !panel->Rows()[0].trimmed().isEmpty())
+                checkRow(0, panel->TopColor());
+            for (int row = 1; row < shown; ++row)
+                if (!panel->Rows()[row].trimmed().isEmpty()) {
+                    checkRow(row, panel->Color());
+                    break;
+                }
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(info.widget)) {
             const int available = memo->contentsRect().height();
             const int lacking = memoTextHeight(memo) - available;
@@ -87,6 +147,27 @@ QVector<FitFinding> checkSheetFit(const Sheet& sheet) {
                          .arg(lacking)
                          .arg(available)});
         }
+    }
+
+    for (const SheetElementInfo& info : elements) {
+        QColor text;
+        QColor background;
+        if (auto* memo = qobject_cast<QPlainTextEdit*>(info.widget)) {
+            text = memo->palette().color(QPalette::Text);
+            background = memo->palette().color(QPalette::Base);
+        } else if (info.kind == ElementKind::Link && info.widget) {
+            text = info.widget->palette().color(QPalette::WindowText);
+            background = info.widget->palette().color(QPalette::Window);
+        } else if (info.kind == ElementKind::Label) {
+            text = info.textColor;
+            background = info.background;
+        }
+        if (!text.isValid() || !background.isValid() || info.text.trimmed().isEmpty())
+            continue;
+        const double ratio = ContrastRatio(text, background);
+        if (ratio < kReadableContrast)
+            add({QString(), elementLabel(info), FitProblem::LowContrast, -1, info.text, 0,
+                 contrastDetail(ratio, text, background)});
     }
 
     // Labels and pictures are painted below every window element.
@@ -109,7 +190,11 @@ QVector<FitFinding> checkSheetFit(const Sheet& sheet) {
         }
     }
 
-    const QSize declared = sheet.declaredExtent();
+    // Compared at the zoom shown: the page header's extent scaled as the
+    // elements are.
+    QSize declared = sheet.declaredExtent();
+    if (declared.isValid())
+        declared = ZoomedRect(QRect(QPoint(0, 0), declared), sheet.shownZoom()).size();
     const QSize built = sheet.extent();
     if (declared.isValid() && declared != built) {
         const int lacking =

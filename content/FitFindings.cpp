@@ -52,7 +52,10 @@ bool IsAllowedFinding(const FitFinding& f) {
 }
 
 QString FitFinding::toString() const {
-    QString where = QStringLiteral("page %1: %2").arg(page, element);
+    QString where = QStringLiteral("page %1").arg(page);
+    if (zoom != 100)
+        where += QStringLiteral(" at %1 %").arg(zoom);
+    where += QStringLiteral(": ") + element;
     if (row >= 0)
         where += QStringLiteral(" row %1").arg(row + 1);
     QString text = where + QStringLiteral(": ") + detail;

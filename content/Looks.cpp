@@ -35,10 +35,13 @@ constexpr std::array labelLooks{
 constexpr std::array panelLooks{
     PanelLook{"shaded", shade, shade, windowText, regular11},
     PanelLook{"shadedbold", shade, shade, black, bold11},
-    PanelLook{"bar", gray, face, shade, bold11},
-    PanelLook{"verbbar", gray, shade, silver, bold11},
-    PanelLook{"greylabel", gray, gray, silver, bold11},
-    PanelLook{"greynumber", gray, gray, shade, regular11},
+    // Header strips and grey cells: black on the grey band. Light grey
+    // letters on it (silver 2.2 : 1, shade 3 : 1) were hard to read; black
+    // stands out 5.3 : 1.
+    PanelLook{"bar", gray, face, black, bold11},
+    PanelLook{"verbbar", gray, shade, black, bold11},
+    PanelLook{"greylabel", gray, gray, black, bold11},
+    PanelLook{"greynumber", gray, gray, black, regular11},
     PanelLook{"definition", window, shade, windowText, regular11},
     PanelLook{"key", face, face, windowText, regular11},
     PanelLook{"keybold", face, face, black, bold11},

@@ -50,6 +50,45 @@ QFont zoomedFont(const QFont& font, int percent) {
     return zoomed;
 }
 
+// Panels share a frame line with the table under them by overlapping it by
+// one pixel row; at a zoom the overlap can grow by a row. Each panel learns
+// how many of its bottom rows a later child (drawn over it) hides, so that
+// its last row keeps its letters clear of them.
+constexpr int kSharedLineRows = 3; // a 1 px line at 200 %, and a row of rounding
+
+void markCoveredBottoms(QWidget* surface) {
+    // The page's own elements; not marks or fields laid over them later.
+    QVector<QWidget*> children;
+    for (QObject* object : surface->children()) {
+        auto* w = qobject_cast<QWidget*>(object);
+        const bool element = qobject_cast<TTablePanel*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                             qobject_cast<LinkPanel*>(w);
+        if (element && !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            children.append(w);
+    }
+    for (int i = 0; i < children.size(); ++i) {
+        auto* panel = qobject_cast<TTablePanel*>(children[i]);
+        if (!panel)
+            continue;
+        const QRect g = panel->geometry();
+        const int bottom = g.top() + g.height();
+        int covered = 0;
+        for (int j = i + 1; j < children.size(); ++j) {
+            const QRect o = children[j]->geometry();
+            // A shared line: the later one starts on this one's last rows
+            // and goes on below it.
+            if (o.top() < bottom && bottom - o.top() <= kSharedLineRows &&
+                o.top() + o.height() > bottom && o.left() < g.left() + g.width() &&
+                o.left() + o.width() > g.left())
+                covered = std::max(covered, bottom - o.top());
+        }
+        if (covered != panel->CoveredBottom()) {
+            panel->setCoveredBottom(covered);
+            panel->update();
+        }
+    }
+}
+
 } // namespace
 
 Sheet::Sheet(const PageModel& page, QWidget* parent) : QScrollArea(parent) {
@@ -165,6 +204,7 @@ void Sheet::applyZoom() {
         surface_->setFont(surfaceValues.ownFont ? surfaceValues.font : QFont());
     for (QWidget* child : children)
         showChildAtZoom(pageValues_[child]);
+    markCoveredBottoms(surface_);
     updateExtent();
     surface_->setUpdatesEnabled(true);
     setPosition(horizontal, vertical);
@@ -262,6 +302,7 @@ void Sheet::build(const PageModel& page) {
         }
         entries_.append(entry);
     }
+    markCoveredBottoms(surface_);
     updateExtent();
 }
 
@@ -366,6 +407,11 @@ QVector<SheetElementInfo> Sheet::elements() const {
             const PaintedItem& item = surface_->item(entry.item);
             info.rect = item.rect;
             info.text = item.text;
+            info.textColor = item.textColor;
+            info.background = item.transparent
+                                  ? surface_->palette().color(surface_->backgroundRole())
+                                  : item.background;
+            info.font = surface_->shownFont(entry.item);
         } else if (entry.widget) {
             info.rect = elementGeometry(entry.widget);
             if (auto* panel = qobject_cast<TTablePanel*>(entry.widget))

@@ -35,6 +35,11 @@ struct SheetElementInfo {
     QRect rect;
     QString text;              // caption, first row or first line
     QWidget* widget = nullptr; // panels, memos and links; nullptr for painted elements
+    // Labels: the colours painted, the background being the sheet's own
+    // where the label is transparent; and the font at the zoom shown.
+    QColor textColor;
+    QColor background;
+    QFont font;
 };
 
 // Where a sheet built on first need finds its page; nullptr leaves it empty.

@@ -43,6 +43,8 @@ public:
     int zoom() const { return zoom_; }
     // Where an item stands on the widget at the zoom.
     QRect shownRect(int index) const { return shown_[index].rect; }
+    // The font an item is painted in at the zoom.
+    QFont shownFont(int index) const { return shown_[index].font; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -12,9 +12,37 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
+
+// The letters that reach highest and lowest in the fonts of the pages: the
+// accented capitals of Czech (the ring of Ů, the carons, the acutes) and the
+// descenders and brackets.
+const QString& extremeLetters() {
+    static const QString letters = QStringLiteral(u"ŮŽŘČŠĎŤŇĚÁÉÍÓÚÝbdfhklt|()[]gjpqy");
+    return letters;
+}
+
+// How far above (negative) and below the baseline the font's ink goes, as
+// its glyphs are rendered; measured once a font.
+struct InkExtent {
+    int top = 0;
+    int bottom = 0;
+};
+
+InkExtent fontInk(const QFont& font, const QFontMetrics& metrics) {
+    static QHash<QString, InkExtent> measured;
+    const QString key = font.key();
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd()) {
+        const QRect ink = metrics.tightBoundingRect(extremeLetters());
+        found = measured.insert(key, {ink.top(), ink.bottom()});
+    }
+    return *found;
+}
 
 // A column of rows read as a list of texts. The rows may change in place
 // (Rows() hands out the list), so the texts are read when asked for.
@@ -126,6 +154,84 @@ void TTablePanel::setFontColor(const QColor& value) {
     setPalette(pal);
 }
 
+int TTablePanel::rowPitch() const {
+    return FRowsCount > 0 ? height() / FRowsCount : 0;
+}
+
+QRect TTablePanel::RowInside(int row) const {
+    const int r = rowPitch();
+    if (row < 0 || row >= FRowsCount || r <= 0)
+        return QRect();
+    const int outline = std::max(FFrameOutlineWidth, 0);
+    int top = row * r + std::max(FFrameLineWidth, 0);
+    int bottom = (row + 1) * r - 1; // the next row's line starts below
+    top = std::max(top, outline);
+    bottom = std::min(bottom, height() - 1 - std::max(outline, FCoveredBottom));
+    return QRect(QPoint(outline, top), QPoint(width() - 1 - outline, bottom));
+}
+
+TTablePanel::RowPlacement TTablePanel::placeRow(int row) const {
+    QFont rowFont = font();
+    QFontMetrics metrics(rowFont);
+    const QRect inside = RowInside(row);
+    if (inside.isEmpty()) {
+        // No room at all: the font's box centred in the row.
+        const int r = rowPitch();
+        return {rowFont, row * r + (r - metrics.height()) / 2 + metrics.ascent()};
+    }
+    const InkExtent extent = fontInk(rowFont, metrics);
+    const int inkHeight = extent.bottom - extent.top + 1;
+    const int centred = inside.top() + (inside.height() - inkHeight) / 2 - extent.top;
+    if (inkHeight <= inside.height())
+        return {rowFont, centred};
+    // Too low a row for the whole font: the row's own letters decide, a
+    // pixel or two smaller when even they are too tall.
+    const QString text = FRows.value(row);
+    QRect ink = metrics.tightBoundingRect(text);
+    const int pixels = rowFont.pixelSize();
+    const int smallest = std::max(1, pixels - kMostShrunk);
+    for (int smaller = pixels - 1; pixels > 0 && ink.height() > inside.height() && smaller >= smallest;
+         --smaller) {
+        rowFont.setPixelSize(smaller);
+        metrics = QFontMetrics(rowFont);
+        ink = metrics.tightBoundingRect(text);
+    }
+    if (ink.isEmpty())
+        return {rowFont, centred};
+    // Its own ink centred, so that it keeps clear of both lines (a panel
+    // laid over the next row's line may take a pixel more at a zoom).
+    int baseline = inside.top() + (inside.height() - ink.height()) / 2 - ink.top();
+    if (baseline + ink.top() < inside.top())
+        baseline = inside.top() - ink.top();
+    return {rowFont, baseline};
+}
+
+int TTablePanel::RowBaseline(int row) const {
+    return placeRow(row).baseline;
+}
+
+QFont TTablePanel::RowFont(int row) const {
+    return placeRow(row).font;
+}
+
+int TTablePanel::rowLeft(const QFontMetrics& metrics, const QString& text) const {
+    // Measuring lays the text out once more, so only where it moves it.
+    if (FAlignment == taRightJustify)
+        return width() - metrics.horizontalAdvance(text) - FTextMargin;
+    if (FAlignment == taCenter)
+        return (width() - metrics.horizontalAdvance(text)) / 2;
+    return FTextMargin;
+}
+
+QRect TTablePanel::RowInk(int row) const {
+    const QString text = FRows.value(row);
+    if (row < 0 || row >= FRowsCount || text.trimmed().isEmpty())
+        return QRect();
+    const RowPlacement place = placeRow(row);
+    const QFontMetrics metrics(place.font);
+    return metrics.tightBoundingRect(text).translated(rowLeft(metrics, text), place.baseline);
+}
+
 void TTablePanel::paintEvent(QPaintEvent* event) {
     const int w = width();
     const int h = height();
@@ -143,23 +249,30 @@ void TTablePanel::paintEvent(QPaintEvent* event) {
         p.setFont(font());
         p.setPen(FontColor());
         const QFontMetrics fm = p.fontMetrics();
-        const int th = fm.height();
         const int lastRow = std::min<qsizetype>(n, FRows.size());
         const QRect dirty = event->rect();
-        for (int i = 0; i < lastRow; ++i) {
+        // A row's letters stay inside it, between its lines: only the rows
+        // whose inside the dirty part reaches are drawn (a page printed in
+        // parts then holds no text of a row beyond its part).
+        const int firstRow = r > 0 ? std::max(0, dirty.top() / r - 1) : 0;
+        const int endRow = r > 0 ? std::min(lastRow, dirty.bottom() / r + 2) : lastRow;
+        for (int i = firstRow; i < endRow; ++i) {
             const QString& text = FRows.at(i);
             if (text.isEmpty())
                 continue;
-            const int y = i * r + (r - th) / 2;
-            if (y >= dirty.bottom() + 1 || y + th <= dirty.top())
-                continue;
-            // Measuring lays the text out once more, so only where it moves it.
-            int x = FTextMargin;
-            if (FAlignment == taRightJustify)
-                x = w - fm.horizontalAdvance(text) - FTextMargin;
-            else if (FAlignment == taCenter)
-                x = (w - fm.horizontalAdvance(text)) / 2;
-            p.drawText(QPoint(x, y + fm.ascent()), text);
+            if (r > 0) {
+                const QRect inside = RowInside(i);
+                if (inside.isEmpty() || inside.bottom() < dirty.top() || inside.top() > dirty.bottom())
+                    continue;
+            }
+            const RowPlacement place = placeRow(i);
+            if (place.font == font()) {
+                p.drawText(QPoint(rowLeft(fm, text), place.baseline), text);
+            } else {
+                p.setFont(place.font);
+                p.drawText(QPoint(rowLeft(QFontMetrics(place.font), text), place.baseline), text);
+                p.setFont(font());
+            }
         }
 
         // Only the boundaries whose lines reach the dirty rectangle: a tall

@@ -7,10 +7,14 @@
 // The control only displays: no mouse or keyboard behaviour, no signals.
 
 #include <QColor>
+#include <QFont>
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+class QFontMetrics;
 
 class TTablePanel : public QWidget {
     Q_OBJECT
@@ -59,10 +63,45 @@ public:
     // the first row.
     QString RowsText() const;
 
+    // How many pixel rows at the bottom a control laid over this one hides
+    // (a table under it drawing its top line there); 0 when none. The last
+    // row keeps its letters above them. Changes show at the next repaint.
+    int CoveredBottom() const { return FCoveredBottom; }
+    void setCoveredBottom(int rows) { FCoveredBottom = rows; }
+
+    // The part of a row (from 0) inside its frame lines and the outline, in
+    // the panel's pixels: where the row's text may put ink without a line
+    // painted over it. Empty when the row has no pixel of its own.
+    QRect RowInside(int row) const;
+    // The y of a row's baseline. The ink of the font's tallest accented
+    // capitals and deepest descenders is centred inside the row, so that
+    // every row of a table shares one baseline; where that ink is taller
+    // than the row, the row's own ink (in RowFont) is centred instead; if
+    // even that is too tall, its top wins: a cut descender still reads, a
+    // cut caron turns Ž into Z.
+    int RowBaseline(int row) const;
+    // The font a row's text is painted in: the panel's own, or one or two
+    // pixels smaller where the row's letters would not fit between its
+    // lines at the panel's size (a row too low for its font, as a zoom can
+    // make it). A cut caron would read as another letter.
+    QFont RowFont(int row) const;
+    // The ink of a row's text as painted, in the panel's pixels (the text's
+    // tight bounding box placed at its baseline and alignment).
+    QRect RowInk(int row) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    static constexpr int kMostShrunk = 2; // pixels a row's font may lose to fit
+    struct RowPlacement {
+        QFont font;
+        int baseline = 0;
+    };
+    RowPlacement placeRow(int row) const;
+    int rowPitch() const;
+    int rowLeft(const QFontMetrics& metrics, const QString& text) const;
+
     TAlignment FAlignment = taLeftJustify;
     QColor FFrameColor;
     int FFrameLineWidth = 1;
@@ -70,6 +109,7 @@ private:
     QStringList FRows;
     int FRowsCount = 4;
     int FTextMargin = 5;
+    int FCoveredBottom = 0;
     QColor FColor;
     QColor FTopColor;
 };

@@ -4,9 +4,11 @@
 // The content fit check on pages made to fail it, and on the borderline cases
 // of its rules.
 
+#include "Contrast.h"
 #include "FitCheck.h"
 #include "PageLibrary.h"
 #include "PageParser.h"
+#include "PageZoom.h"
 #include "Sheet.h"
 #include "TablePanel.h"
 
@@ -213,6 +215,109 @@ TEST(FitCheck, UnnamedElementsAreNamedByKindAndIndex) {
         findFinding(findings, "label #1", FitProblem::HiddenUnder);
     ASSERT_TRUE(hidden) << dump(findings).toStdString();
     EXPECT_TRUE(hidden->toString().contains("under panel #2"));
+}
+
+// Contrast as the accessibility guidelines compute it: known pairs.
+TEST(Contrast, RatiosOfKnownColourPairs) {
+    struct Case {
+        QColor a, b;
+        double ratio;
+    };
+    const Case cases[] = {
+        {Qt::black, Qt::white, 21.0},
+        {Qt::white, Qt::black, 21.0}, // the order does not matter
+        {QColor(128, 128, 128), Qt::white, 3.95},
+        {QColor(192, 192, 192), QColor(128, 128, 128), 2.17}, // the old header strips
+        {QColor(224, 224, 224), QColor(128, 128, 128), 2.99},
+        {Qt::black, QColor(128, 128, 128), 5.32},
+        {QColor(0, 0, 255), QColor(224, 224, 224), 6.50}, // links
+        {QColor(0x76, 0x76, 0x76), Qt::white, 4.54},
+        {QColor(10, 20, 30), QColor(10, 20, 30), 1.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << c.a.name().toStdString() << " "
+                                                          << c.b.name().toStdString();
+    EXPECT_DOUBLE_EQ(RelativeLuminance(Qt::white), 1.0);
+    EXPECT_DOUBLE_EQ(RelativeLuminance(Qt::black), 0.0);
+    // Green weighs most, blue least.
+    EXPECT_GT(RelativeLuminance(Qt::green), RelativeLuminance(Qt::red));
+    EXPECT_GT(RelativeLuminance(Qt::red), RelativeLuminance(Qt::blue));
+}
+
+// Light grey on grey is reported, for a header strip's band and for the
+// rows under it (silver on shade too), for a label and a memo; black on the
+// same grey is not.
+TEST(FitCheck, TextsTooPaleForTheirBackgroundAreReported) {
+    auto sheet = buildFromText("page 10 ScrollBox1 400 200\n"
+                               "panel Pale shaded 0 0 120 27 rows=2 topcolor=gray "
+                               "textcolor=silver\n| MINULÝ ČAS\n| went\n"
+                               "panel PaleRows shaded 0 40 120 27 rows=2 color=gray textcolor=silver\n"
+                               "|\n| went\n"
+                               "panel Dark shaded 0 80 120 27 rows=2 topcolor=gray color=gray "
+                               "textcolor=black\n| MINULÝ ČAS\n| went\n"
+                               "label PaleLabel small 200 0 color=gray textcolor=silver\n| Nadpis\n"
+                               "memo PaleMemo plainnote 200 40 150 40 color=gray textcolor=shade\n"
+                               "| Poznámka\n");
+    ASSERT_TRUE(sheet);
+    const QVector<FitFinding> findings = checkSheetFit(*sheet);
+    const std::string all = dump(findings).toStdString();
+    QStringList pale;
+    for (const FitFinding& f : findings)
+        if (f.problem == FitProblem::LowContrast)
+            pale.append(QStringLiteral("%1/%2").arg(f.element).arg(f.row));
+    EXPECT_EQ(pale, QStringList({"Pale/0", "Pale/1", "PaleRows/1", "PaleLabel/-1", "PaleMemo/-1"})) << all;
+    const std::optional<FitFinding> band = findFinding(findings, "Pale", FitProblem::LowContrast);
+    ASSERT_TRUE(band);
+    EXPECT_TRUE(band->toString().contains("#c0c0c0 on #808080: contrast 2.17 : 1")) << all;
+    EXPECT_FALSE(band->allowed);
+}
+
+// A row too low for its letters even a font size or two smaller: the fit
+// check names what is cut, at the zoom the sheet stands at.
+TEST(FitCheck, ClippedAccentsAndDescendersAreReportedAtEveryZoom) {
+    struct Case {
+        const char* text;
+        int height;
+        const char* cut; // nullptr: fits
+    };
+    const Case cases[] = {
+        {"MUŽSKÝ", 14, nullptr},
+        {"girl, ženy", 14, nullptr},
+        // The carons are kept: the bottoms give way.
+        {"ŽENSKÝ", 7, "the bottoms of the letters (descenders, the foot of a capital)"},
+        {"Žgj", 8, "the bottoms of the letters"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto sheet = buildFromText(
+            QStringLiteral("page 10 ScrollBox1 300 %1\npanel P shaded 0 0 300 %1 rows=1\n| %2\n")
+                .arg(c.height)
+                .arg(QString::fromUtf8(c.text)));
+        ASSERT_TRUE(sheet);
+        sheet->resize(700, 200);
+        sheet->show();
+        for (int zoom : kZoomSteps) {
+            SCOPED_TRACE(zoom);
+            sheet->setZoom(zoom);
+            const QVector<FitFinding> findings = checkSheetFit(*sheet);
+            const std::optional<FitFinding> clipped =
+                findFinding(findings, "P", FitProblem::InkClipped);
+            if (!c.cut) {
+                EXPECT_FALSE(clipped) << dump(findings).toStdString();
+                continue;
+            }
+            ASSERT_TRUE(clipped) << dump(findings).toStdString();
+            EXPECT_TRUE(clipped->detail.contains(QLatin1String(c.cut)))
+                << clipped->detail.toStdString();
+            EXPECT_GT(clipped->lacking, 0);
+            EXPECT_EQ(clipped->zoom, zoom);
+            if (zoom != 100) {
+                EXPECT_TRUE(clipped->toString().startsWith(
+                    QStringLiteral("page 10 at %1 %: P").arg(zoom)))
+                    << clipped->toString().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

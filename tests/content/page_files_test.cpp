@@ -6,6 +6,7 @@
 
 #include "FitCheck.h"
 #include "PageLibrary.h"
+#include "PageZoom.h"
 #include "Sheet.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,25 @@ TEST(PageFiles, EveryTextIsTypesetCleanly) {
                     EXPECT_FALSE(re.match(text).hasMatch())
                         << "page " << page.code.toStdString() << ": " << slip.what << " in \""
                         << text.toStdString() << '"';
+    }
+}
+
+// Laid out again at each zoom step, every text still fits: no row too wide,
+// no accent or descender under a frame line, no memo overflowing, every
+// text readable on its background.
+TEST(PageFiles, EveryPageFitsAtEveryZoom) {
+    for (const PageModel& page : PageLibrary::builtIn().pages()) {
+        Sheet sheet(page);
+        sheet.resize(700, 500);
+        sheet.show();
+        QStringList problems;
+        for (int zoom : kZoomSteps) {
+            sheet.setZoom(zoom);
+            ASSERT_EQ(sheet.shownZoom(), zoom);
+            for (const FitFinding& f : disallowedFindings(checkSheetFit(sheet)))
+                problems.append(f.toString());
+        }
+        EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     }
 }
 

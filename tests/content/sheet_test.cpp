@@ -311,7 +311,7 @@ TEST(SheetWidgets, WindowElementsAreNamedChildrenInListOrder) {
     EXPECT_EQ(bar->TopColor(), QColor(128, 128, 128));
     EXPECT_EQ(bar->Color(), face());
     EXPECT_TRUE(bar->font().bold());
-    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(224, 224, 224));
+    EXPECT_EQ(bar->palette().color(QPalette::WindowText), QColor(Qt::black));
 
     auto* memo = sheet->findChild<QPlainTextEdit*>("Memo17");
     ASSERT_NE(memo, nullptr);

@@ -5,6 +5,7 @@
 // at the larger size, sharp, and exactly the old picture back at 100 %), and
 // places in page pixels that land on the same content at any zoom.
 
+#include "FreeInk.h"
 #include "PageParser.h"
 #include "PageZoom.h"
 #include "Sheet.h"
@@ -240,6 +241,46 @@ TEST_F(SheetZoom, AHiddenSheetTakesTheZoomWhenShown) {
     sheet->show();
     EXPECT_EQ(sheet->shownZoom(), 125);
     EXPECT_EQ(panel->geometry(), ZoomedRect(at100, 125));
+}
+
+// The rows of the nouns page's gender table, at every zoom step: inside the
+// frame lines of its row each text has all its lines of ink, the carons of
+// MUŽSKÝ and ŽENSKÝ on top and the descenders of "girl, ženy" below.
+TEST(SheetZoomLetters, AccentsAndDescendersShowAtEveryStep) {
+    auto sheet = build(QStringLiteral("page 10 ScrollBox1 331 80\n"
+                                      "panel G1 definition 5 20 326 27 rows=2\n| MUŽSKÝ\n"
+                                      "| muži a samci: man, boy, king\n"
+                                      "panel G2 definition 5 46 326 27 rows=2\n| ŽENSKÝ\n"
+                                      "| ženy a samice: woman, girl, cow\n"));
+    ASSERT_TRUE(sheet);
+    sheet->resize(900, 420);
+    sheet->show();
+    for (int zoom : kZoomSteps) {
+        SCOPED_TRACE(zoom);
+        sheet->setZoom(zoom);
+        const QImage image = shot(*sheet);
+        for (const char* name : {"G1", "G2"}) {
+            auto* panel = sheet->findChild<TTablePanel*>(QLatin1String(name));
+            ASSERT_TRUE(panel);
+            const int pitch = panel->height() / 2;
+            for (int row = 0; row < 2; ++row) {
+                SCOPED_TRACE(panel->Rows()[row].toStdString());
+                // Between the row's own line and the next one.
+                const int top = row * pitch + 1;
+                int bottom = std::min((row + 1) * pitch - 1, panel->height() - 2);
+                // G2 lies over G1's closing line, at some steps one line higher.
+                if (auto* below = sheet->findChild<TTablePanel*>(QStringLiteral("G2"));
+                    below != panel)
+                    bottom = std::min(bottom, below->y() - panel->y() - 1);
+                const QRect inside(panel->x() + 2, panel->y() + top, panel->width() - 4,
+                                   bottom - top + 1);
+                const Ink ink = inkIn(image, inside);
+                EXPECT_EQ(ink.box.height(), FreeInkRows(panel->Rows()[row], panel->RowFont(row)));
+                EXPECT_EQ(panel->RowFont(row).pixelSize(), ZoomedFontPixels(11, zoom))
+                    << "these rows are high enough for their letters at the font's size";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // Pixel tests of TTablePanel: each panel is grabbed off screen and the rows,
 // lines, outline and texts are checked where the drawing rules put them.
 #include "TablePanel.h"
+#include "FreeInk.h"
 #include "PaintCounter.h"
 
 #include <gtest/gtest.h>
@@ -268,6 +269,64 @@ TEST_F(TablePanelTest, TextPlacement) {
         EXPECT_LE(ink.first, c.expectedLeft + 2);
         EXPECT_LE(ink.last, c.expectedLeft + tw);
         EXPECT_GE(ink.last, c.expectedLeft + tw - 3);
+        delete panel;
+    }
+}
+
+// Czech capitals with their carons and acutes, and letters with descenders,
+// in rows as the pages have them at 100 % and at the zoom steps: between the
+// frame lines of its row every text shows as many lines of ink as it has
+// when drawn freely. A caron under the row's top line, or a descender under
+// the next row's line, would lose lines.
+TEST_F(TablePanelTest, AccentsAndDescendersShowInsideTheirRow) {
+    struct Case {
+        int pixels;
+        bool bold;
+        int height;
+        int rows;
+        int row; // the row holding the text
+        const char* text;
+    };
+    const Case cases[] = {
+        {11, false, 27, 2, 0, "MUŽSKÝ"},            // a definition panel at 100 %
+        {11, false, 27, 2, 0, "ŽENSKÝ"},
+        {11, false, 27, 2, 0, "STŘEDNÍ"},
+        {11, false, 27, 2, 0, "PŘÍSLOVCE MÍSTA ( kde? kam? odkud? )"},
+        {11, false, 27, 2, 1, "ženy a samice: woman, girl"},
+        {11, true, 14, 1, 0, "MINULÝ ČAS"},          // a header strip
+        {11, true, 14, 1, 0, "PŘÍČESTÍ"},
+        {11, false, 92, 7, 6, "I went with the girl."},
+        {12, false, 30, 2, 0, "ŽENSKÝ"},            // 110 %
+        {13, true, 18, 1, 0, "MINULÉ PŘÍČESTÍ"},    // 125 %
+        {16, false, 41, 2, 1, "girl, ženy"},         // 150 %
+        {19, false, 47, 2, 0, "STŘEDNÍ"},           // 175 %
+        {22, false, 54, 2, 0, "MUŽSKÝ"},            // 200 %
+        {22, false, 54, 2, 1, "girl, ženy"},
+        {22, false, 184, 7, 6, "I went with the girl."},
+        {22, true, 28, 1, 0, "PŘÍČESTÍ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.text << " " << c.pixels << " px in " << c.height
+                                        << "/" << c.rows);
+        QStringList rows;
+        for (int i = 0; i < c.rows; ++i)
+            rows << (i == c.row ? QString::fromUtf8(c.text) : QString());
+        auto* panel = makePanel(400, c.height, c.rows, rows);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(c.pixels);
+        font.setBold(c.bold);
+        panel->setFont(font);
+        const QImage img = grab(panel);
+        const int pitch = c.height / c.rows;
+        // Between this row's line and the next one's (or the outline).
+        const int top = c.row * pitch + 1;
+        const int bottom = std::min((c.row + 1) * pitch - 1, c.height - 2);
+        const Span lines = inkLines(img, top, bottom, 1, 398, kShade);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.last - lines.first + 1, FreeInkRows(QString::fromUtf8(c.text), font));
+        const QRect ink = panel->RowInk(c.row);
+        EXPECT_TRUE(panel->RowInside(c.row).contains(ink))
+            << ink.top() << ".." << ink.bottom();
         delete panel;
     }
 }

@@ -5,7 +5,8 @@
 # Fuzzes every reader of outside input with libFuzzer under AddressSanitizer
 # and UndefinedBehaviorSanitizer: the C interface of libtolvex, the dictionary's
 # readers of the dictd index and dictzip files, the notes file's decoding, the
-# conjugator's typed and standard-input text, and the text handed to speech.
+# conjugator's typed and standard-input text, the text handed to speech, and
+# the workbook's progress file.
 # Configures a clang build in build-fuzz, builds only the fuzz targets and runs
 # each for the given number of seconds.
 #
@@ -24,7 +25,7 @@ CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja \
     -DBREVANTA_FUZZ=ON -DBREVANTA_SANITIZE=ON \
     -DBREVANTA_BUILD_TESTS=OFF -DBREVANTA_BUILD_BENCH=OFF > "$build/configure.log" 2>&1 ||
     { cat "$build/configure.log" >&2; exit 1; }
-cmake --build "$build" --target tolvex_fuzz dict_fuzz notes_fuzz conjugate_input_fuzz speech_plan_fuzz
+cmake --build "$build" --target tolvex_fuzz dict_fuzz notes_fuzz conjugate_input_fuzz speech_plan_fuzz progress_fuzz
 
 # Seeds: a tense code and a row (4 bytes each, little-endian), then the verb.
 corpus="$build/fuzz-corpus"
@@ -55,8 +56,12 @@ cd "$build"
     -print_final_stats=1 "$corpus"
 "$build/bin/dict_fuzz" -max_total_time="$seconds" -max_len=16384 -rss_limit_mb=1024 \
     -print_final_stats=1 "$dict_corpus"
+# A progress file with an item, a damaged item and practice days.
+mkdir -p "$build/fuzz-corpus-progress_fuzz"
+printf '{"version":1,"items":{"nepravidelna:go":{"box":2,"due":"2026-12-18","answered":3,"missed":1,"lastMissed":"2026-12-16"},"x":{"box":9}},"practiceDays":["2026-12-15"]}' \
+    > "$build/fuzz-corpus-progress_fuzz/seed1"
 # The rest start from an empty corpus in a folder of their own each.
-for target in notes_fuzz conjugate_input_fuzz speech_plan_fuzz; do
+for target in notes_fuzz conjugate_input_fuzz speech_plan_fuzz progress_fuzz; do
     mkdir -p "$build/fuzz-corpus-$target"
     "$build/bin/$target" -max_total_time="$seconds" -max_len=65536 -rss_limit_mb=2048 \
         -print_final_stats=1 "$build/fuzz-corpus-$target"

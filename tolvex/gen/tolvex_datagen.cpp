@@ -255,10 +255,12 @@ std::map<std::string, Special> ReadSpecial(const std::string& path,
     // A modal verb: not irregular, and with its own present (can, must). A
     // regular verb listed only for a variant form (bless: blest) keeps its
     // regular forms and class.
-    for (auto& [name, verb] : verbs)
-        verb.modal = verb.fields[tolvex::kFieldPresent].set &&
-                     std::none_of(irregular.begin(), irregular.end(),
-                                  [&](const Cells& v) { return v[0] == name; });
+    for (auto& entry : verbs) {
+        const std::string& name = entry.first; // clang 14 captures no structured binding
+        entry.second.modal = entry.second.fields[tolvex::kFieldPresent].set &&
+                             std::none_of(irregular.begin(), irregular.end(),
+                                          [&](const Cells& v) { return v[0] == name; });
+    }
     return verbs;
 }
 

@@ -143,8 +143,8 @@ def page_words():
     words = set()
     sources = []
     for folder in ("content/pages", "workbook/data"):
-        for name in sorted(os.listdir(os.path.join(ROOT, folder))):
-            sources.append(os.path.join(ROOT, folder, name))
+        for top, _, names in sorted(os.walk(os.path.join(ROOT, folder))):
+            sources.extend(os.path.join(top, name) for name in sorted(names) if name.endswith((".page", ".txt")))
     for name in ("irregular_verbs.txt", "auxiliary_and_modal_verbs.txt"):
         sources.append(os.path.join(ROOT, "tolvex", "data", name))
     for path in sources:

@@ -207,9 +207,14 @@ def main():
     for w in english:
         if len(lemmas) >= ENGLISH_LEMMAS:
             break
+        # The counts keep a word's commonest capitalisation: "What", "Maybe"
+        # and "Although" mostly open a sentence; a capitalised word that the
+        # dictionary knows in lower case is that word, others are names.
+        if w != "I" and re.fullmatch(r"[A-Z][a-z]+", w) and w.lower() in senses:
+            w = w.lower()
         if w != "I" and (not re.fullmatch(r"[a-z]+", w) or (len(w) == 1 and w != "a")):
             continue
-        lemma = english_lemma(w.lower() if w != "I" else "I", exceptions, known, senses)
+        lemma = english_lemma(w if w != "I" else "I", exceptions, known, senses)
         if lemma not in taken and (lemma.lower() in senses):
             taken.add(lemma)
             lemmas.append(lemma)

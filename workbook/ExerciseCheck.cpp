@@ -49,6 +49,36 @@ int Distance(const QString& a, const QString& b) {
     return previous[size_t(b.size())];
 }
 
+// Whether an answer one letter away from the target misses a spelling rule
+// rather than a key: a consonant doubled or not before an ending (stoped,
+// visitted, bigest; but footbal is a slip), or
+// an ending's letter added or left out (work for works, like for liked).
+// Such an answer is wrong, not a typo: the letter is what the rule teaches.
+bool RuleLetter(const QString& typed, const QString& target) {
+    const QString& longer = typed.size() > target.size() ? typed : target;
+    const QString& shorter = typed.size() > target.size() ? target : typed;
+    if (longer.size() != shorter.size() + 1) return false;
+    qsizetype at = 0;
+    while (at < shorter.size() && longer[at] == shorter[at]) ++at;
+    const QChar extra = longer[at];
+    // The pair of letters that one answer has doubled, and what follows it.
+    qsizetype pairEnd = -1;
+    if (at > 0 && longer[at - 1] == extra) pairEnd = at + 1;
+    else if (at + 1 < longer.size() && longer[at + 1] == extra) pairEnd = at + 2;
+    static const QStringList kSuffixes = {QStringLiteral("ed"), QStringLiteral("ing"), QStringLiteral("er"),
+                                          QStringLiteral("est"), QStringLiteral("en")};
+    bool doubledBeforeSuffix = false;
+    if (pairEnd > 0 && extra.isLetter()) {
+        const QString rest = longer.mid(pairEnd);
+        for (const QString& suffix : kSuffixes)
+            if (rest.startsWith(suffix) && (rest.size() == suffix.size() || rest[suffix.size()] == QLatin1Char(' ')))
+                doubledBeforeSuffix = true;
+    }
+    const bool wordEnd = at + 1 == longer.size() || longer[at + 1] == QLatin1Char(' ');
+    static const QString kEndingLetters = QStringLiteral("sdenr");
+    return doubledBeforeSuffix || (wordEnd && kEndingLetters.contains(extra));
+}
+
 GapCheck CheckGap(const QString& typed, const QStringList& accepted, bool contractions,
                   const ContractionTable& table) {
     GapCheck check;
@@ -71,7 +101,7 @@ GapCheck CheckGap(const QString& typed, const QStringList& accepted, bool contra
         if (target.size() < kShortestTypoTarget) continue;
         for (const QString& r : typedReadings)
             for (const QString& t : Readings(target, contractions, table))
-                if (Distance(r, t) == 1) {
+                if (Distance(r, t) == 1 && !RuleLetter(r, t)) {
                     check.verdict = GapVerdict::Typo;
                     check.right = a;
                     return check;

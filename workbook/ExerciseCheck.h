@@ -6,7 +6,9 @@
 // kind of apostrophe, commas and the sentence's final punctuation do not
 // matter; a contraction equals its full form unless the item asks for one of
 // them; several gaps are checked one by one; an answer one letter away from
-// a right one is a typo, shown but not counted as known.
+// a right one is a typo, shown but not counted as known — unless the letter
+// is one a spelling rule decides (a doubled consonant, an ending's -s, -d,
+// -e, -n, -r): then the answer is simply wrong.
 
 #include "ChapterExercises.h"
 

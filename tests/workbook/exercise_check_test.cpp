@@ -40,7 +40,14 @@ TEST(ExerciseCheck, OneGapAsATeacherWouldMarkIt) {
         {"I play footbal.", {"I play football."}, GapVerdict::Typo},           // one letter
         {"The life is short.", {"Life is short."}, GapVerdict::Wrong},         // the rule itself
         {"an", {"a"}, GapVerdict::Wrong},                                      // short words are never typos
-        {"biger", {"bigger"}, GapVerdict::Typo},
+        {"bigest", {"biggest"}, GapVerdict::Wrong},                         // doubling is the rule
+        {"stoped", {"stopped"}, GapVerdict::Wrong},
+        {"visitted", {"visited"}, GapVerdict::Wrong},
+        {"He work here.", {"He works here."}, GapVerdict::Wrong},             // the ending is the rule
+        {"works", {"work"}, GapVerdict::Wrong},
+        {"She lieks it.", {"She likes it."}, GapVerdict::Wrong},               // two letters swapped
+        {"beautifol", {"beautiful"}, GapVerdict::Typo},
+        {"Where is the stasion?", {"Where is the station?"}, GapVerdict::Typo},
         {"", {"a"}, GapVerdict::Empty},
         {"  . ", {"a"}, GapVerdict::Empty},
         {"went", {"went", "did go"}, GapVerdict::Right},

@@ -4,9 +4,11 @@
 #include "ChapterExercises.h"
 #include "ExerciseCheck.h"
 #include "PageCatalogue.h"
+#include "PageLibrary.h"
 
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -82,6 +84,7 @@ TEST(ChapterExercises, ShippedFilesAreSound) {
     const QList<ChapterFile> files = BuiltInChapterExercises();
     ASSERT_FALSE(files.isEmpty());
     QSet<QString> chapters;
+    QHash<QString, QString> questions;
     for (const ChapterFile& file : files) {
         const std::string name = file.name.toStdString();
         for (const ExerciseFileError& e : file.parsed.errors)
@@ -91,7 +94,17 @@ TEST(ChapterExercises, ShippedFilesAreSound) {
         EXPECT_FALSE(file.parsed.exercises.items.isEmpty()) << name;
         for (const ChapterItem& item : file.parsed.exercises.items) {
             const std::string where = name + ":" + item.id.toStdString();
-            EXPECT_NE(FindPage(item.place.page), nullptr) << where;
+            // The place is a page with a sheet, and its position lies on it.
+            const PageRecord* record = FindPage(item.place.page);
+            const PageModel* page = PageLibrary::builtInPage(item.place.page);
+            ASSERT_TRUE(record && page) << where;
+            const ScrollPlace scroll = DecodePosition(record->rule, item.place.position.value_or(0));
+            EXPECT_LT(scroll.horizontal, page->width) << where;
+            EXPECT_LT(scroll.vertical, page->height) << where;
+            // The same question twice would be learnt twice.
+            const QString question = item.text + QLatin1Char('|') + item.options.join(QLatin1Char('|'));
+            EXPECT_FALSE(questions.contains(question)) << where << " repeats " << questions.value(question).toStdString();
+            questions.insert(question, QString::fromStdString(where));
             QStringList first;
             for (const QStringList& answer : item.answers) first << answer.first();
             EXPECT_TRUE(CheckChapterItem(item, first).allRight()) << where;

@@ -57,10 +57,11 @@ void NameConjugationPage(ConjugationPage* page) {
         const QString hint = button->toolTip().trimmed();
         NameIfUnnamed(button, hint.isEmpty() ? button->Caption().trimmed() : hint);
     }
-    NameIfUnnamed(page->edit(1), QStringLiteral("Sloveso k časování"),
+    NameIfUnnamed(page->input(), QStringLiteral("Sloveso k časování"),
                   QStringLiteral("Napište anglické sloveso a stiskněte Časovat"));
-    // The result fields are Edit2 onwards, as far as the page has them.
-    for (int number = 2; QLineEdit* edit = page->edit(number); ++number) {
+    // The result fields, in the order the page sets them.
+    for (const ConjugationField field : kConjugationFields) {
+        QLineEdit* edit = page->field(field);
         QLabel* label = labelBeside(edit);
         if (label)
             label->setBuddy(edit);

@@ -397,8 +397,6 @@ void TMainForm::addSheetPage(const PageRecord& record) {
 void TMainForm::buildConjugationPage(Sheet* sheet) {
     conjugationPage_ = new ConjugationPage(sheet, ImageList1);
     conjugationPage_->setCzechVerbLookup(EnglishVerbsOfCzechVerb);
-    connect(conjugationPage_->tenseButton(), &TEx3DButton::clicked, this,
-            [this] { TenseButtonClick(); });
     NameConjugationPage(conjugationPage_);
     addConjugationSpeaker(conjugationPage_);
     buildCopyAll(sheet);
@@ -636,7 +634,7 @@ void TMainForm::showPlace(const Place& place) {
 void TMainForm::focusVerbFieldOn(const QString& pageCode) {
     // The conjugation page is there to type a verb into.
     if (pageCode == QLatin1String(PageCode::kConjugation) && conjugationPage_)
-        conjugationPage_->edit(1)->setFocus(Qt::OtherFocusReason);
+        conjugationPage_->input()->setFocus(Qt::OtherFocusReason);
 }
 
 void TMainForm::FollowPlace(const QString& pageCode) {
@@ -718,11 +716,6 @@ void TMainForm::ShowTopicBtnClick() {
 
 void TMainForm::TensesButtonClick() {
     showPlace({QLatin1String(PageCode::kConjugation), 0});
-}
-
-void TMainForm::TenseButtonClick() {
-    if (conjugationPage_)
-        conjugationPage_->TenseButtonClick();
 }
 
 void TMainForm::AboutLabelClick() {

@@ -269,8 +269,6 @@ private:
     void HideTopicBtnClick();
     void ShowTopicBtnClick();
     void TensesButtonClick();
-    // The conjugation page's button " Časovat" (not the top strip's TensesButton).
-    void TenseButtonClick();
     void AboutLabelClick();
     void ScrollBox52ContextMenu();
 

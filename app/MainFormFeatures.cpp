@@ -111,7 +111,7 @@ void TMainForm::showConjugationOf(const QString& verb) {
     if (!page)
         return;
     page->conjugate(verb);
-    page->edit(1)->setFocus();
+    page->input()->setFocus();
 }
 
 // ---------------------------------------------------------------- keyboard

@@ -27,7 +27,7 @@ SpeechEngine& TMainForm::speechEngine() {
 }
 
 void TMainForm::addConjugationSpeaker(ConjugationPage* page) {
-    QLineEdit* typed = page->edit(1);
+    QLineEdit* typed = page->input();
     auto* speaker = new SpeakerButton(speechEngine(), typed->parentWidget());
     speaker->setObjectName(QStringLiteral("SpeakButton"));
     const QRect field = typed->geometry();
@@ -35,21 +35,28 @@ void TMainForm::addConjugationSpeaker(ConjugationPage* page) {
     const QRect button = page->tenseButton()->geometry();
     speaker->move(button.right() + 5, field.top());
     speaker->setPlanSource([page] {
-        const auto text = [page](int edit) { return page->edit(edit)->text().toStdString(); };
-        // Before a conjugation the fields are empty: the typed verb alone.
-        return PlanTypedVerb(text(1), VerbForms{text(9), text(2), text(3)});
+        const std::string typed = page->input()->text().toStdString();
+        // Before a conjugation, or after text that is not a verb: the typed
+        // verb alone.
+        const Conjugation* c = page->shown();
+        if (!c)
+            return PlanTypedVerb(typed, VerbForms{});
+        return PlanTypedVerb(typed, VerbForms{c->presentInfinitive, c->past, c->pastParticiple});
     });
     speaker->setAccessibleName(QStringLiteral("Přehrát výslovnost"));
     // Reached by Tab right after " Časovat", the button left of it; Space plays.
     speaker->setTakesFocus(true);
     QWidget::setTabOrder(page->tenseButton(), speaker);
     speaker->show();
-    // The transcription of the conjugated verb, where it has one.
-    // Edit9 (the infinitive) is set after the past forms.
-    connect(page->edit(9), &QLineEdit::textChanged, this, [page] {
-        const QString tip = VerbToolTip(page->edit(9)->text());
-        for (int edit : {2, 3, 9})
-            page->edit(edit)->setToolTip(tip);
+    // The transcription of the conjugated verb, where it has one, over the
+    // reasons of empty fields.
+    connect(page, &ConjugationPage::conjugated, this, [page](const Conjugation& c) {
+        const QString tip = VerbToolTip(QString::fromStdString(c.presentInfinitive));
+        if (tip.isEmpty())
+            return;
+        for (auto form :
+             {&Conjugation::past, &Conjugation::pastParticiple, &Conjugation::presentInfinitive})
+            page->field(FormField(form))->setToolTip(tip);
     });
 }
 

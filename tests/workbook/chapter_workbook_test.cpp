@@ -176,15 +176,31 @@ TEST_F(ChapterSessionTest, WrongTypoAndRightAnswersOfOneChapter) {
     EXPECT_EQ(again.current().id, "kapitola:articles:two-apples");
 }
 
-TEST_F(ChapterSessionTest, AnEmptyGapIsWrongNotATypo) {
-    session.startChapter("articles");
-    session.next();
-    const CheckedAnswer half = session.check({"are"}); // the second gap left empty
-    EXPECT_FALSE(half.typo);
-    ASSERT_EQ(half.gaps.size(), 2);
-    EXPECT_EQ(half.gaps[0].verdict, GapVerdict::Right);
-    EXPECT_EQ(half.gaps[1].verdict, GapVerdict::Empty);
-    EXPECT_EQ(session.progress().items.value("kapitola:articles:two-apples").typos, 0);
+TEST_F(ChapterSessionTest, ATypoOnlyWhenNoGapIsWrongOrEmpty) {
+    const struct {
+        const char* name;
+        QStringList typed;
+        bool typo;
+    } cases[] = {
+        {"a typo beside a right gap", {"are", "aples"}, true},
+        {"a typo beside a wrong gap", {"is", "aples"}, false},
+        {"a typo beside an empty gap", {"", "aples"}, false},
+        {"a gap left out", {"are"}, false},
+    };
+    const QString id = "kapitola:articles:two-apples";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        session.startChapter("articles");
+        while (session.hasCurrent() && session.current().id != id) session.next();
+        ASSERT_TRUE(session.hasCurrent());
+        const int typosBefore = session.progress().items.value(id).typos;
+        const CheckedAnswer answer = session.check(c.typed);
+        EXPECT_FALSE(answer.right);
+        EXPECT_EQ(answer.typo, c.typo);
+        EXPECT_FALSE(answer.why.isEmpty());
+        EXPECT_EQ(session.progress().items.value(id).typos, typosBefore + (c.typo ? 1 : 0));
+        EXPECT_EQ(session.progress().items.value(id).box, kFirstBox);
+    }
 }
 
 TEST(ChapterOverview, CountsItemsAndTheShareLearnt) {

@@ -46,7 +46,8 @@ QString RightSentence(const ChapterItem& item) {
     return out.simplified();
 }
 
-QList<ChapterOverview> ChapterOverviews(const QList<ChapterFile>& files, const WorkbookProgress& progress) {
+QList<ChapterOverview> ChapterOverviews(const QList<ChapterFile>& files, const WorkbookProgress& progress,
+                                        QDate today) {
     QList<ChapterOverview> out;
     for (const ChapterFile& file : files) {
         const ChapterExercises& ex = file.parsed.exercises;
@@ -56,6 +57,8 @@ QList<ChapterOverview> ChapterOverviews(const QList<ChapterFile>& files, const W
             if (it == progress.items.cend() || it->isNew()) continue;
             ++o.answered;
             if (it->box >= kLastBox) ++o.learnt;
+            // A mistake still in box 1 is not put right yet; it is due tomorrow.
+            if (it->isDue(today) || (it->lastMissed == today && it->box == kFirstBox)) ++o.toRepeat;
         }
         out << o;
     }

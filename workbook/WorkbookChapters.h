@@ -34,13 +34,16 @@ struct ChapterOverview {
     int items = 0;
     int learnt = 0;   // items in the last Leitner box
     int answered = 0; // items answered at least once
+    int toRepeat = 0; // items due on the day asked, and that day's mistakes not put right yet
 
     // 0..100, rounded down (so 100 means every item learnt).
     int learntPercent() const { return items > 0 ? int(qint64(learnt) * 100 / items) : 0; }
 };
 
-// One entry per chapter file, in file order.
-QList<ChapterOverview> ChapterOverviews(const QList<ChapterFile>& files, const WorkbookProgress& progress);
+// One entry per chapter file, in file order; `today` counts what is to
+// repeat (as WorkbookSession::toRepeatToday counts for an exercise).
+QList<ChapterOverview> ChapterOverviews(const QList<ChapterFile>& files, const WorkbookProgress& progress,
+                                        QDate today);
 
 // The chapters (file names, in file order) whose `place` line names this
 // page: the exercises a grammar page offers for itself.

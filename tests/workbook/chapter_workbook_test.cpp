@@ -210,21 +210,24 @@ TEST(ChapterOverview, CountsItemsAndTheShareLearnt) {
     };
     answer(ChapterItemId("articles", "a-teacher"), 4);   // the last box
     answer(ChapterItemId("articles", "two-apples"), 2);  // box 3
-    answer(ChapterItemId("nouns", "mice"), 6);           // the last box
+    answer(ChapterItemId("nouns", "mice"), 4);           // the last box
     answer(ChapterItemId("articles", "gone-item"), 4);   // no longer in the file: not counted
     answer("nepravidelna:go", 4);                        // another exercise
+    const QDate later = kToday.addDays(65);
+    progress.recordAnswer(ChapterItemId("tenses", "went"), false, later); // that day's mistake
 
-    const QList<ChapterOverview> overview = ChapterOverviews(Fixture(), progress);
+    // The item in box 3 is due by then, those in the last box not yet.
+    const QList<ChapterOverview> overview = ChapterOverviews(Fixture(), progress, later);
     ASSERT_EQ(overview.size(), 3);
     const struct {
         const char* chapter;
         const char* title;
         RulePlace place;
-        int items, answered, learnt, percent;
+        int items, answered, learnt, percent, toRepeat;
     } expected[] = {
-        {"articles", "Členy", {"10", 3542}, 2, 2, 1, 50},
-        {"nouns", "Podstatná jména", {"10", std::nullopt}, 1, 1, 1, 100},
-        {"tenses", "Časy", {"55", 111}, 1, 0, 0, 0},
+        {"articles", "Členy", {"10", 3542}, 2, 2, 1, 50, 1},
+        {"nouns", "Podstatná jména", {"10", std::nullopt}, 1, 1, 1, 100, 0},
+        {"tenses", "Časy", {"55", 111}, 1, 1, 0, 0, 1},
     };
     for (int i = 0; i < 3; ++i) {
         const ChapterOverview& o = overview[i];
@@ -236,6 +239,7 @@ TEST(ChapterOverview, CountsItemsAndTheShareLearnt) {
         EXPECT_EQ(o.answered, expected[i].answered);
         EXPECT_EQ(o.learnt, expected[i].learnt);
         EXPECT_EQ(o.learntPercent(), expected[i].percent);
+        EXPECT_EQ(o.toRepeat, expected[i].toRepeat);
     }
     EXPECT_EQ(ChapterOverview{}.learntPercent(), 0); // a chapter without items
     EXPECT_EQ((ChapterOverview{"x", "x", {}, 3, 2, 2}).learntPercent(), 66); // rounded down, never 100 early

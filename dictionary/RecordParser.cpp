@@ -116,6 +116,8 @@ ParsedRecord ParseRecord(std::string_view text) {
             continue;
         }
         Sense sense = ParseSense(line);
+        if (!sense.labels.empty() && IsPlainMeaning(record.headword, sense.text))
+            sense.labels.clear();
         if (!sense.text.empty())
             record.senses.push_back(std::move(sense));
     }

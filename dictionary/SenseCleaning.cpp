@@ -26,6 +26,7 @@ struct CleaningData {
     std::vector<std::string> ecology;
     std::vector<FieldRemark> fields;
     std::vector<std::string> pastForms; // English past tenses among the headwords
+    std::vector<std::pair<std::string, std::string>> plainMeanings; // headword, sense
 };
 
 CleaningData ParseData(std::string_view text) {
@@ -44,6 +45,8 @@ CleaningData ParseData(std::string_view text) {
         const std::size_t bar = line.find('|');
         if (section == "joined" && bar != std::string_view::npos) {
             data.joined.emplace(NormalizeSpaces(line.substr(0, bar)), NormalizeSpaces(line.substr(bar + 1)));
+        } else if (section == "plain meanings" && bar != std::string_view::npos) {
+            data.plainMeanings.emplace_back(NormalizeSpaces(line.substr(0, bar)), NormalizeSpaces(line.substr(bar + 1)));
         } else if (section == "fields" && bar != std::string_view::npos) {
             data.fields.push_back({NormalizeSpaces(line.substr(0, bar)), NormalizeSpaces(line.substr(bar + 1))});
         } else if (section == "economics" || section == "ecology" || section == "past forms") {
@@ -234,6 +237,13 @@ std::string EcoLabel(std::string& senseText) {
     if (HasWordStartingWith(lower, data.ecology))
         return "ekologie";
     return {};
+}
+
+bool IsPlainMeaning(std::string_view headword, std::string_view sense) {
+    const auto& plain = Data().plainMeanings;
+    const std::string key = Lowercase(headword);
+    return std::any_of(plain.begin(), plain.end(),
+                       [&](const auto& p) { return p.first == key && p.second == sense; });
 }
 
 bool IsCommandRecord(const ParsedRecord& record) {

@@ -29,6 +29,10 @@ std::string CleanSenseText(std::string_view text);
 // words ("rychlý, prudký").
 std::string EcoLabel(std::string& senseText);
 
+// An everyday meaning the data files under a field only ("open" ->
+// "otevřít" marked informatika): shown without the label.
+bool IsPlainMeaning(std::string_view headword, std::string_view sense);
+
 // A record of a command ("eat! -> jez", "stand! -> stůj"): its headword ends
 // with "!".
 bool IsCommandRecord(const ParsedRecord& record);

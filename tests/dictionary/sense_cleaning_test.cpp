@@ -74,7 +74,7 @@ TEST(SenseCleaning, TextRulesChangeOnlyWhatTheDataDamaged) {
         EXPECT_EQ(CleanSenseText(c.raw), c.shown) << c.raw;
 }
 
-TEST(SenseCleaning, TheEcoCodeLabelsOnlySensesOfItsFields) {
+TEST(SenseCleaning, FieldLabelsOnlyWhereTheSenseBelongsToTheField) {
     struct Case {
         const char* record;
         const char* text;
@@ -100,9 +100,17 @@ TEST(SenseCleaning, TheEcoCodeLabelsOnlySensesOfItsFields) {
          "jednotkový proces (Nejmenší část výrobkového systému.)", {}},
         {"hydraulic curtain\n [eko] hydraulická clona (vodní hospodářství)\n",
          "hydraulická clona (vodní hospodářství)", {}},
-        // Other codes as before, beside it.
+        // Other codes as before, beside it; everyday meanings the data
+        // files under a field only lose the field.
         {"yo\n [amer] [eko] hej\n", "hej", {"americky"}},
         {"add\n [mat] sčítat\n", "sčítat", {"matematika"}},
+        {"circle\n [mat] kružnice\n", "kružnice", {"matematika"}},
+        {"open\n [it] otevřít\n", "otevřít", {}},
+        {"case\n [mat] případ\n", "případ", {}},
+        {"mouse\n [bio] myš\n", "myš", {}},
+        {"open\n [it] otevřít soubor\n", "otevřít soubor", {"informatika"}},
+        {"friend\n [female] kamarádka\n", "kamarádka", {"o ženě"}},
+        {"basalt\n [min] čedič\n", "čedič", {"mineralogie"}},
     };
     for (const Case& c : cases) {
         const ParsedRecord r = ParseRecord(c.record);

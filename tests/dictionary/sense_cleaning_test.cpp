@@ -3,6 +3,7 @@
 
 // The FreeDict senses tidied: each rule on records as the data has them, and
 // the look-alikes it must leave alone.
+#include "CacheFile.h"
 #include "EntryMerger.h"
 #include "RecordParser.h"
 #include "ReverseIndex.h"
@@ -219,4 +220,24 @@ TEST(SenseCleaning, TheReverseIndexHoldsNoCommandsAndTheCleanedText) {
     EXPECT_EQ(reverse->Find("hrst").size(), 1u);
     ASSERT_EQ(reverse->Find("být na dně").size(), 1u);
     EXPECT_TRUE(reverse->Find("být nadně").empty());
+}
+
+TEST(SenseCleaning, AReverseCacheOfTheFormatBeforeTheTidyingIsBuiltAnew) {
+    TemporaryDir dir;
+    const TestFiles files =
+        WriteDictd(dir.path(), "eng-ces", {{"rock bottom", "rock bottom\nbýt nadně\n"}}, 64);
+    Result<DictdIndex> index = DictdIndex::Open(files.index);
+    Result<DictZip> text = DictZip::Open(files.text);
+    ASSERT_TRUE(index && text);
+    // What the program wrote before the senses were tidied: the same data
+    // files, the run-together text.
+    const std::string cache = dir.path() + "/cache";
+    ASSERT_EQ(WriteCache(cache, ReverseIndex::kCacheFileName, "BREVANTA-REVERSE 2", {index->stamp(), text->stamp()},
+                         "byt nadne\tbýt nadně\trock bottom\t9\n"),
+              CacheOrigin::Built);
+    Result<ReverseIndex> reverse = ReverseIndex::Load(cache, *index, *text);
+    ASSERT_TRUE(reverse) << reverse.error();
+    EXPECT_EQ(reverse->origin(), CacheOrigin::Built);
+    EXPECT_TRUE(reverse->Find("být nadně").empty());
+    EXPECT_EQ(reverse->Find("být na dně").size(), 1u);
 }

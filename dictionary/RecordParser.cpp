@@ -111,7 +111,7 @@ ParsedRecord ParseRecord(std::string_view text) {
             if (!record.senses.empty()) {
                 std::string& note = record.senses.back().note;
                 note += note.empty() ? "" : "; ";
-                note += Unquote(line.substr(5));
+                note += CleanNote(Unquote(line.substr(5)));
             }
             continue;
         }

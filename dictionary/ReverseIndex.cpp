@@ -64,7 +64,7 @@ Result<std::string> ReverseIndex::BuildBody(DictdIndex& index, DictZip& text) {
         if (record.headword.empty() || record.headword.find('\t') != std::string::npos)
             return;
         // A one-word command ("eat! -> jez") would make "jez" read "eat!".
-        if (IsCommandRecord(record) && record.headword.find(' ') == std::string::npos)
+        if (IsOneWordCommand(record))
             return;
         const std::string pos = std::to_string(static_cast<int>(record.partOfSpeech));
         for (const Sense& sense : record.senses) {

@@ -247,7 +247,20 @@ bool IsPlainMeaning(std::string_view headword, std::string_view sense) {
 }
 
 bool IsCommandRecord(const ParsedRecord& record) {
-    return record.headword.ends_with("!");
+    return record.headword.find('!') != std::string::npos;
+}
+
+bool IsOneWordCommand(const ParsedRecord& record) {
+    const std::string_view first = std::string_view(record.headword).substr(0, record.headword.find(' '));
+    return first.ends_with("!");
+}
+
+std::string CleanNote(std::string_view note) {
+    // The page puts a note in brackets itself: "(mít na mysli)" would read
+    // "myslit ((mít na mysli))".
+    if (note.size() > 2 && note.front() == '(' && Closing(note, 0) == note.size() - 1)
+        note = note.substr(1, note.size() - 2);
+    return std::string(note);
 }
 
 bool IsCommandSense(const ParsedRecord& record, const Sense& sense) {
@@ -301,9 +314,7 @@ void DropNoise(Direction direction, std::vector<ParsedRecord>& records, std::str
     // phrase's ("come in! -> dále") stays, after them, so that the headword
     // comes from a plain record.
     if (std::any_of(records.begin(), records.end(), [](const ParsedRecord& r) { return !IsCommandRecord(r); })) {
-        std::erase_if(records, [](const ParsedRecord& r) {
-            return IsCommandRecord(r) && r.headword.find(' ') == std::string::npos;
-        });
+        std::erase_if(records, [](const ParsedRecord& r) { return IsOneWordCommand(r); });
         std::stable_partition(records.begin(), records.end(),
                               [](const ParsedRecord& r) { return !IsCommandRecord(r); });
     }

@@ -33,9 +33,16 @@ std::string EcoLabel(std::string& senseText);
 // "otevřít" marked informatika): shown without the label.
 bool IsPlainMeaning(std::string_view headword, std::string_view sense);
 
-// A record of a command ("eat! -> jez", "stand! -> stůj"): its headword ends
-// with "!".
+// A record of a command ("eat! -> jez", "come in! -> dále"): its headword
+// has a "!".
 bool IsCommandRecord(const ParsedRecord& record);
+// One whose first word is the command ("eat!", "look! see!", "eat! weir"),
+// as against a phrase ("come in!", "have a seat!").
+bool IsOneWordCommand(const ParsedRecord& record);
+
+// A note without the brackets the data put around all of it
+// ("(mít na mysli)" -> "mít na mysli"); the page adds its own.
+std::string CleanNote(std::string_view note);
 // A sense that is a command given in the headword's place ("push -> tlačte!",
 // "give <v> -> dej!"); exclamations of interjections ("bah -> pche!",
 // "have a heart -> slitujte se!") are none.

@@ -73,6 +73,24 @@ TEST(SenseCleaning, TextRulesChangeOnlyWhatTheDataDamaged) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(CleanSenseText(c.raw), c.shown) << c.raw;
+
+    // A note all in brackets loses them: the page brackets notes itself.
+    struct NoteCase {
+        const char* record;
+        const char* note;
+    };
+    const NoteCase notes[] = {
+        {"mean <v>\nmyslit\n         Note: (mít na mysli)\n", "mít na mysli"},
+        {"x\ny\n         Note: \"(hot/steam/mud etc.)\"\n", "hot/steam/mud etc."},
+        {"x\ny\n         Note: (věkem) (též přeneseně)\n", "(věkem) (též přeneseně)"},
+        {"x\ny\n         Note: čeho (koho)\n", "čeho (koho)"},
+        {"x\ny\n         Note: ()\n", "()"},
+    };
+    for (const NoteCase& c : notes) {
+        const ParsedRecord r = ParseRecord(c.record);
+        ASSERT_EQ(r.senses.size(), 1u) << c.record;
+        EXPECT_EQ(r.senses[0].note, c.note) << c.record;
+    }
 }
 
 TEST(SenseCleaning, FieldLabelsOnlyWhereTheSenseBelongsToTheField) {
@@ -143,6 +161,7 @@ TEST(SenseCleaning, CommandsAndOtherWordsInCapitalsLeaveThePlainWordsEntry) {
         {"a chemical symbol", Merge({"He <n>\n [chem] helium\n", "he\non\n"}), "he", {"on"}},
         {"the command record first in the data", Merge({"eat!\njez\n", "eat\njíst\n", "eat\nsníst\n"}), "eat",
          {"jíst", "sníst"}},
+        {"commands run together", Merge({"look! see!\npodívej se\n", "look see\nvidět\n"}), "look see", {"vidět"}},
         {"a plural imperative", Merge({"push\ntlačte!\n", "push <v>\ntlačit\n"}), "push", {"tlačit"}},
         {"a command in a verb record", Merge({"give <v>\ndej!\n", "give <v>\ndát\n"}), "give", {"dát"}},
         // Must not change.
@@ -202,6 +221,7 @@ TEST(SenseCleaning, TheReverseIndexHoldsNoCommandsAndTheCleanedText) {
     const TestFiles files = WriteDictd(dir.path(), "eng-ces",
                                        {{"eat", "eat!\njez\n"},
                                         {"eat", "eat\njíst\n"},
+                                        {"eat weir", "eat! weir\njez\n"},
                                         {"push", "push\ntlačte!\n"},
                                         {"have a seat", "have a seat!\nposaď se\n"},
                                         {"handful", "a handful\nhrst ((něčeho))\n"},

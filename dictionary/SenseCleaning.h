@@ -43,17 +43,19 @@ bool IsOneWordCommand(const ParsedRecord& record);
 // A note without the brackets the data put around all of it
 // ("(mít na mysli)" -> "mít na mysli"); the page adds its own.
 std::string CleanNote(std::string_view note);
+
 // A sense that is a command given in the headword's place ("push -> tlačte!",
 // "give <v> -> dej!"); exclamations of interjections ("bah -> pche!",
 // "have a heart -> slitujte se!") are none.
 bool IsCommandSense(const ParsedRecord& record, const Sense& sense);
 
 // Drops from one headword's records what is no meaning of the word as typed:
-// command records beside plain ones; records spelt in capitals beside ones in
-// lower case when they are acronyms ("GOES"), element symbols ("Be") or
-// descriptions, unless `spelling` is theirs; and, English -> Czech, Czech
-// past participles and adjective forms whose dictionary form is a sense too
-// ("umístil" beside "umístit", "stará" beside "starý").
+// one-word command records beside plain ones (a phrase's command goes after
+// them, so that it never gives the headword); records spelt in capitals
+// beside ones in lower case when they are acronyms ("GOES"), element symbols
+// ("Be") or descriptions, unless `spelling` is theirs; and, English -> Czech,
+// Czech past participles and adjective forms whose dictionary form is a
+// sense too ("umístil" beside "umístit", "stará" beside "starý").
 void DropNoise(Direction direction, std::vector<ParsedRecord>& records, std::string_view spelling);
 
 // Whether an English headword is a past tense ("opposed", "hid"): its Czech

@@ -65,19 +65,26 @@ std::string ReadableEntry(const Found& found) {
         out += " /" + entry.pronunciation + "/";
     out += entry.direction == Direction::EnglishCzech ? "  [anglicky → česky]" : "  [česky → anglicky]";
     if (!found.formNote.empty())
-        out += "  (" + found.formNote + ")";
+        out += std::string(found.source == FormSource::Typed ? "  (" : "  (tvar slova ") + found.formNote + ")";
     out += '\n';
-    for (const SenseGroup& group : entry.groups) {
-        out += "  ";
-        const char* name = PartOfSpeechName(group.partOfSpeech);
-        out += *name ? name : "další významy";
-        out += ": ";
-        for (std::size_t i = 0; i < group.senses.size(); ++i) {
-            if (i > 0)
-                out += "; ";
-            out += SenseText(group.senses[i]);
+    const auto groupLines = [&out](const std::vector<SenseGroup>& groups, const char* indent) {
+        for (const SenseGroup& group : groups) {
+            out += indent;
+            const char* name = PartOfSpeechName(group.partOfSpeech);
+            out += *name ? name : "další významy";
+            out += ": ";
+            for (std::size_t i = 0; i < group.senses.size(); ++i) {
+                if (i > 0)
+                    out += "; ";
+                out += SenseText(group.senses[i]);
+            }
+            out += '\n';
         }
-        out += '\n';
+    };
+    groupLines(entry.groups, "  ");
+    if (!entry.more.empty()) {
+        out += "  další významy:\n";
+        groupLines(entry.more, "    ");
     }
     return out;
 }
@@ -91,9 +98,10 @@ std::string TsvLines(const Found& found) {
     const std::string start = NoTabs(found.query) + '\t' + NoTabs(found.lemma) + '\t' +
                               DirectionCode(found.entry.direction) + '\t' +
                               NoTabs(found.entry.headword) + '\t';
-    for (const SenseGroup& group : found.entry.groups)
-        for (const Sense& sense : group.senses)
-            out += start + NoTabs(sense.text) + '\n';
+    for (const auto* groups : {&found.entry.groups, &found.entry.more})
+        for (const SenseGroup& group : *groups)
+            for (const Sense& sense : group.senses)
+                out += start + NoTabs(sense.text) + '\n';
     return out;
 }
 

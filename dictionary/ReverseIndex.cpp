@@ -14,7 +14,8 @@
 namespace dict {
 namespace {
 
-constexpr std::string_view kFormat = "BREVANTA-REVERSE 2";
+// 3: the part-of-speech numbers moved when "člen" and "částice" came.
+constexpr std::string_view kFormat = "BREVANTA-REVERSE 3";
 
 // The Czech words a translation stands for: its parts between commas, each
 // without remarks in parentheses ("za (dobu, kus)" -> "za").

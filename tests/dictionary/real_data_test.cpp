@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dict;
 using namespace dict_test;
 
@@ -49,9 +51,11 @@ TEST_F(RealData, FormsOfBothLanguagesFindTheirEntries) {
     } cases[] = {{"went", "go"},   {"children", "child"}, {"mice", "mouse"},  {"psa", "pes"},
                  {"ženami", "žena"}, {"koupil", "koupit"}, {"studies", "study"}};
     for (const Case& c : cases) {
+        // "studies" is a headword too: its own entry leads, study follows.
         const LookupOutcome outcome = dictionary->Lookup(c.query);
-        ASSERT_FALSE(outcome.found.empty()) << c.query;
-        EXPECT_EQ(outcome.found[0].lemma, c.lemma) << c.query;
+        EXPECT_TRUE(std::any_of(outcome.found.begin(), outcome.found.end(),
+                                [&](const Found& f) { return f.lemma == c.lemma; }))
+            << c.query;
     }
 }
 

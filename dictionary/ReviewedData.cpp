@@ -190,19 +190,20 @@ bool ReviewedData::PlausibleStem(Language language, std::string_view query, std:
     for (const Allowed& allowed : m_allowed)
         if (allowed.language == language && allowed.form == lowerQuery && allowed.stem == lowerStem)
             return true;
-    const std::u32string q = CodePointsOf(lowerQuery);
-    const std::u32string s = CodePointsOf(lowerStem);
-    if (s.empty() || q == s)
+    if (lowerStem.empty() || lowerQuery == lowerStem)
         return false;
     // A dropped prefix: the query past its first letters begins as the stem
-    // does, the query itself does not.
+    // does, the query itself does not (a root's vowel may change its length:
+    // přepsat -> psát).
+    const std::u32string q = CodePointsOf(LooseKey(lowerQuery));
+    const std::u32string s = CodePointsOf(LooseKey(lowerStem));
     const std::size_t head = std::min<std::size_t>(3, s.size());
     for (std::size_t k = 1; k <= 4 && k < q.size(); ++k) {
         const std::u32string_view rest = std::u32string_view(q).substr(k);
         if (rest.size() < head || rest.substr(0, head) != std::u32string_view(s).substr(0, head) ||
             std::u32string_view(q).substr(0, head) == std::u32string_view(s).substr(0, head))
             continue;
-        const std::string prefix = Utf8Of(std::u32string_view(q).substr(0, k)) + "-";
+        const std::string prefix = Utf8Of(CodePointsOf(lowerQuery).substr(0, k)) + "-";
         const bool formPrefix = std::any_of(m_allowed.begin(), m_allowed.end(), [&](const Allowed& a) {
             return a.language == language && a.stem.empty() && a.form == prefix;
         });

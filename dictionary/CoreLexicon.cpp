@@ -147,6 +147,9 @@ std::vector<std::string> MeaningKeys(std::string_view meaning) {
             plain += c;
     }
     std::vector<std::string> keys;
+    for (char& c : plain)
+        if (c == ',')
+            c = '/';
     for (std::string_view half : SplitOn(plain, "/")) {
         std::string key = Lowercase(NormalizeSpaces(half));
         if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())

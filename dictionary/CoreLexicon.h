@@ -43,9 +43,10 @@ private:
     std::vector<CoreLine> m_lines; // in the file's order
 };
 
-// A meaning without its parentheses, and each half of an aspect pair
-// ("dělat / udělat (co)" -> "dělat", "udělat"), in lower case: what a sense
-// of the data is compared with.
+// A meaning without its parentheses, split into the halves of an aspect
+// pair and the words apart by commas ("dělat / udělat (co)" -> "dělat",
+// "udělat"; "jeho, její" -> "jeho", "její"), in lower case: what a sense of
+// the data is compared with.
 std::vector<std::string> MeaningKeys(std::string_view meaning);
 
 } // namespace dict

@@ -305,9 +305,13 @@ QString DictionaryPage::entryHtml(const dict::Found& found) const {
         QString part;
         for (const dict::SenseGroup& group : groups) {
             verb = verb || group.partOfSpeech == dict::PartOfSpeech::Verb;
+            // Under "další významy" senses of no class stand without a name.
             const char* name = dict::PartOfSpeechName(group.partOfSpeech);
-            part += QStringLiteral("<p><b>%1:</b> ")
-                        .arg(*name ? QString::fromUtf8(name) : QStringLiteral("další významy"));
+            if (*name || &groups != &entry.more)
+                part += QStringLiteral("<p><b>%1:</b> ")
+                            .arg(*name ? QString::fromUtf8(name) : QStringLiteral("další významy"));
+            else
+                part += QStringLiteral("<p>");
             QStringList senses;
             for (const dict::Sense& sense : group.senses)
                 senses << Html(dict::SenseText(sense));

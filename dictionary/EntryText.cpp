@@ -67,12 +67,13 @@ std::string ReadableEntry(const Found& found) {
     if (!found.formNote.empty())
         out += std::string(found.source == FormSource::Typed ? "  (" : "  (tvar slova ") + found.formNote + ")";
     out += '\n';
-    const auto groupLines = [&out](const std::vector<SenseGroup>& groups, const char* indent) {
+    const auto groupLines = [&out, &entry](const std::vector<SenseGroup>& groups, const char* indent) {
         for (const SenseGroup& group : groups) {
             out += indent;
+            // Under "další významy" senses of no class stand without a name.
             const char* name = PartOfSpeechName(group.partOfSpeech);
-            out += *name ? name : "další významy";
-            out += ": ";
+            if (*name || groups.data() != entry.more.data())
+                out += std::string(*name ? name : "další významy") + ": ";
             for (std::size_t i = 0; i < group.senses.size(); ++i) {
                 if (i > 0)
                     out += "; ";

@@ -49,6 +49,7 @@ DictionaryPaths SpellingDictionary(const std::string& dir) {
                                      {"be", "Be\nBeryllium\n"},
                                      {"be", "be <v>\nbýt\n"},
                                      {"weird", "we'ird\npodivný\n"},
+                                     {"hello", "hello\nnazdar\n"},
                                      {"go", "go <v>\njít\n"},
                                      {"go", "go <v>\nodjet\n"}},
                                     64);
@@ -110,10 +111,12 @@ TEST(FirstAnswer, CoreMeaningsLeadAndTheDataFollowsUnderMoreMeanings) {
                                        "well\twell\teng-ces\twell\tstudna\n"
                                        "well\twell\teng-ces\twell\tpramen\n");
 
-    // A core word the data lacks still has its entry, in both directions.
+    // Senses of no class stand under "další významy" without a name.
     const LookupOutcome hello = dictionary.Lookup("hello");
     ASSERT_EQ(hello.found.size(), 1u);
-    EXPECT_EQ(ReadableEntry(hello.found[0]), "hello  [anglicky → česky]\n  citoslovce: ahoj\n");
+    EXPECT_EQ(ReadableEntry(hello.found[0]), "hello  [anglicky → česky]\n  citoslovce: ahoj\n"
+                                             "  další významy:\n    nazdar\n");
+    // A core word the data lacks still has its entry.
     const LookupOutcome seen = dictionary.Lookup("viděla");
     ASSERT_FALSE(seen.found.empty());
     EXPECT_EQ(ReadableEntry(seen.found[0]),

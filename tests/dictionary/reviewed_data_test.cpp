@@ -113,6 +113,7 @@ TEST(ReviewedData, CoreLexiconFindsSpellingsAndReflexiveVerbs) {
     EXPECT_TRUE(lexicon.Find("pta").empty());
     EXPECT_EQ(MeaningKeys("dělat / udělat (co)"), (std::vector<std::string>{"dělat", "udělat"}));
     EXPECT_EQ(MeaningKeys("Mum (hovor.)"), (std::vector<std::string>{"mum"}));
+    EXPECT_EQ(MeaningKeys("jeho, její (u věcí)"), (std::vector<std::string>{"jeho", "její"}));
 }
 
 TEST(ReviewedData, CzechFormsLeadToTheirLemmas) {

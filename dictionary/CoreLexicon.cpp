@@ -105,34 +105,51 @@ CoreLexicon CoreLexicon::Parse(std::string_view text, std::vector<std::string>* 
         }
         lexicon.m_lines.push_back(std::move(core));
     }
+    // Spellings of one key (I, i) are kept together for the index.
+    std::unordered_map<std::string, std::size_t> firstSeen;
+    std::vector<std::pair<std::size_t, CoreLine>> ranked;
+    for (CoreLine& line : lexicon.m_lines) {
+        const std::size_t rank = firstSeen.try_emplace(Lowercase(line.headword), firstSeen.size()).first->second;
+        ranked.emplace_back(rank, std::move(line));
+    }
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    lexicon.m_lines.clear();
+    for (auto& entry : ranked)
+        lexicon.m_lines.push_back(std::move(entry.second));
+    for (std::size_t i = 0; i < lexicon.m_lines.size(); ++i) {
+        auto [it, added] = lexicon.m_byKey.try_emplace(Lowercase(lexicon.m_lines[i].headword), i, 0);
+        ++it->second.second;
+    }
     return lexicon;
 }
 
+std::vector<const CoreLine*> CoreLexicon::Keyed(const std::string& key) const {
+    std::vector<const CoreLine*> lines;
+    if (const auto it = m_byKey.find(key); it != m_byKey.end())
+        for (std::size_t i = 0; i < it->second.second; ++i)
+            lines.push_back(&m_lines[it->second.first + i]);
+    return lines;
+}
+
 std::vector<const CoreLine*> CoreLexicon::Find(std::string_view headword) const {
-    const std::string wanted(headword);
     const std::string lower = Lowercase(headword);
-    std::vector<const CoreLine*> exact;
-    std::vector<const CoreLine*> folded;
-    std::vector<const CoreLine*> reflexive;
-    for (const CoreLine& line : m_lines) {
-        const std::string key = Lowercase(line.headword);
-        if (line.headword == wanted)
-            exact.push_back(&line);
-        else if (key == lower)
-            folded.push_back(&line);
-        else if (key == lower + " se" || key == lower + " si")
-            reflexive.push_back(&line);
+    std::vector<const CoreLine*> folded = Keyed(lower);
+    if (folded.empty()) {
+        folded = Keyed(lower + " se");
+        if (folded.empty())
+            folded = Keyed(lower + " si");
+        return folded;
     }
+    std::vector<const CoreLine*> exact;
+    for (const CoreLine* line : folded)
+        if (line->headword == headword)
+            exact.push_back(line);
     if (!exact.empty())
         return exact;
     // "a" in any case, but not "A" and "a" together when both are there.
-    if (!folded.empty()) {
-        std::erase_if(folded, [&](const CoreLine* l) { return l->headword != folded.front()->headword; });
-        return folded;
-    }
-    if (!reflexive.empty())
-        std::erase_if(reflexive, [&](const CoreLine* l) { return l->headword != reflexive.front()->headword; });
-    return reflexive;
+    std::erase_if(folded, [&](const CoreLine* l) { return l->headword != folded.front()->headword; });
+    return folded;
 }
 
 std::vector<std::string> MeaningKeys(std::string_view meaning) {

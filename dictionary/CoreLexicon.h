@@ -10,6 +10,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace dict {
@@ -40,7 +41,11 @@ public:
     const std::vector<CoreLine>& lines() const { return m_lines; }
 
 private:
+    std::vector<const CoreLine*> Keyed(const std::string& key) const;
+
     std::vector<CoreLine> m_lines; // in the file's order
+    // The lines of each headword in lower case: first line, count.
+    std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> m_byKey;
 };
 
 // A meaning without its parentheses, split into the halves of an aspect

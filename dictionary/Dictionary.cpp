@@ -398,14 +398,58 @@ bool Dictionary::CzechForms(const std::string& query, LookupOutcome& outcome) {
     return any;
 }
 
+// The stem cache of the language's frequent words, read or made on first
+// need; making it takes Hunspell (see Stems()).
+const StemCache* Dictionary::FrequentStems(Language language, LookupOutcome& outcome) {
+    const int side = language == Language::English ? 0 : 1;
+    std::optional<StemCache>& cache = m_frequentStems[side];
+    if (m_frequentStemsTried[side] || !m_paths.stemCache)
+        return cache ? &*cache : nullptr;
+    const std::vector<std::string>& words = Reviewed().Frequency(language).words();
+    const std::string& base = language == Language::English ? m_paths.englishHunspell : m_paths.czechHunspell;
+    Result<FileStamp> aff = StampOf(base + ".aff");
+    Result<FileStamp> dic = StampOf(base + ".dic");
+    if (words.empty() || !aff || !dic) {
+        m_frequentStemsTried[side] = true;
+        return nullptr;
+    }
+    // The list is built into the program: its length and a hash stand for
+    // its file's stamp.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const std::string& word : words)
+        for (unsigned char c : word + '\n')
+            hash = (hash ^ c) * 1099511628211ULL;
+    const FileStamp list{words.size(), static_cast<std::int64_t>(hash >> 1)};
+    const std::vector<FileStamp> sources = {*aff, *dic, list};
+    const char* name = language == Language::English ? StemCache::kEnglishWordsFileName
+                                                     : StemCache::kCzechWordsFileName;
+    cache = StemCache::ReadWords(m_paths.cacheDir, name, sources);
+    if (!cache) {
+        HunspellStemmer& stemmer = language == Language::English ? m_englishStemmer : m_czechStemmer;
+        if (m_preparingInBackground && !stemmer.Prepared()) {
+            outcome.formsPending = true;
+            return nullptr;
+        }
+        cache = StemCache::BuildWords(m_paths.cacheDir, name, sources, words,
+                                      [&stemmer](const std::string& word) { return stemmer.Stems(word); });
+        NoteCacheOrigin(cache->origin());
+    }
+    m_frequentStemsTried[side] = true;
+    return &*cache;
+}
+
 bool Dictionary::Stemmed(Language language, const std::string& query, LookupOutcome& outcome) {
     HunspellStemmer& stemmer = language == Language::English ? m_englishStemmer : m_czechStemmer;
-    if (m_preparingInBackground && !stemmer.Prepared()) {
+    // A frequent word's stems come from their cache, without Hunspell.
+    std::optional<std::vector<std::string>> cached;
+    if (const StemCache* frequent = FrequentStems(language, outcome))
+        cached = frequent->Find(query);
+    if (!cached && m_preparingInBackground && !stemmer.Prepared()) {
         outcome.formsPending = true;
         return false;
     }
     bool any = false;
-    for (const std::string& stem : stemmer.Stems(query)) {
+    for (const std::string& stem : cached ? *cached : stemmer.Stems(query)) {
         if (!Reviewed().PlausibleStem(language, query, stem))
             continue;
         any |= language == Language::English
@@ -437,7 +481,13 @@ LookupOutcome Dictionary::Lookup(std::string_view rawQuery) {
     const bool englishFound = std::any_of(outcome.found.begin(), outcome.found.end(), [](const Found& f) {
         return f.entry.direction == Direction::EnglishCzech;
     });
-    if (!any && !Stemmed(first, query, outcome))
+    // A frequent word of the first language that nothing found is no form
+    // of the second one either: its Hunspell stays unloaded.
+    const auto frequent = [&](Language language) {
+        const StemCache* cache = FrequentStems(language, outcome);
+        return cache && cache->Find(query);
+    };
+    if (!any && !Stemmed(first, query, outcome) && !frequent(first))
         Stemmed(second, query, outcome);
     else if (any && (czechFirst || !englishFound) && !Reviewed().KnownCzech(query))
         Stemmed(Language::Czech, query, outcome);

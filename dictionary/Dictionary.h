@@ -139,6 +139,7 @@ private:
     void EnglishStems(const std::string& query, LookupOutcome& outcome);
     const ReviewedData& Reviewed() const;
     const StemCache* Stems(LookupOutcome& outcome);
+    const StemCache* FrequentStems(Language language, LookupOutcome& outcome);
 
     DictionaryPaths m_paths;
     VerbSeam m_verbs;
@@ -149,6 +150,9 @@ private:
     bool m_reverseTried = false;
     std::optional<StemCache> m_stemCache;
     bool m_stemCacheTried = false;
+    // Hunspell's stems of each language's frequent words (English, Czech).
+    std::optional<StemCache> m_frequentStems[2];
+    bool m_frequentStemsTried[2] = {false, false};
     std::string m_cacheNotice;
     HunspellStemmer m_englishStemmer;
     HunspellStemmer m_czechStemmer;

@@ -154,8 +154,10 @@ const ReviewedTexts& ReviewedData::BuiltInTexts() {
 }
 
 const ReviewedData& ReviewedData::BuiltIn() {
-    static const ReviewedData data = Parse(BuiltInTexts());
-    return data;
+    // Never freed: freeing tens of thousands of words at exit costs the
+    // command line more than a look-up.
+    static const ReviewedData* const data = new ReviewedData(Parse(BuiltInTexts()));
+    return *data;
 }
 
 std::vector<std::string> ReviewedData::CzechLemmas(std::string_view form) const {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 
 namespace dict {
 namespace {
@@ -52,7 +53,8 @@ CoreLexicon CoreLexicon::Parse(std::string_view text, std::vector<std::string>* 
     };
     int number = 0;
     std::string previous; // the headword of the line before
-    std::vector<std::string> finished;
+    std::size_t previousStart = 0; // its first line
+    std::unordered_set<std::string> finished;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
@@ -90,16 +92,17 @@ CoreLexicon CoreLexicon::Parse(std::string_view text, std::vector<std::string>* 
             continue;
         }
         if (core.headword != previous) {
-            if (std::find(finished.begin(), finished.end(), core.headword) != finished.end()) {
+            if (finished.contains(core.headword)) {
                 fault(number, "řádky hesla „" + core.headword + "“ nestojí pohromadě");
                 continue;
             }
             if (!previous.empty())
-                finished.push_back(previous);
+                finished.insert(previous);
             previous = core.headword;
-        } else if (std::any_of(lexicon.m_lines.begin(), lexicon.m_lines.end(), [&](const CoreLine& l) {
-                       return l.headword == core.headword && l.partOfSpeech == core.partOfSpeech;
-                   })) {
+            previousStart = lexicon.m_lines.size();
+        } else if (std::any_of(lexicon.m_lines.begin() + static_cast<std::ptrdiff_t>(previousStart),
+                               lexicon.m_lines.end(),
+                               [&](const CoreLine& l) { return l.partOfSpeech == core.partOfSpeech; })) {
             fault(number, "heslo „" + core.headword + "“ má tento slovní druh podruhé");
             continue;
         }

@@ -405,7 +405,7 @@ const StemCache* Dictionary::FrequentStems(Language language, LookupOutcome& out
     std::optional<StemCache>& cache = m_frequentStems[side];
     if (m_frequentStemsTried[side] || !m_paths.stemCache)
         return cache ? &*cache : nullptr;
-    const std::vector<std::string>& words = Reviewed().Frequency(language).words();
+    const std::vector<std::string_view>& words = Reviewed().Frequency(language).words();
     const std::string& base = language == Language::English ? m_paths.englishHunspell : m_paths.czechHunspell;
     Result<FileStamp> aff = StampOf(base + ".aff");
     Result<FileStamp> dic = StampOf(base + ".dic");
@@ -416,9 +416,11 @@ const StemCache* Dictionary::FrequentStems(Language language, LookupOutcome& out
     // The list is built into the program: its length and a hash stand for
     // its file's stamp.
     std::uint64_t hash = 14695981039346656037ULL;
-    for (const std::string& word : words)
-        for (unsigned char c : word + '\n')
+    for (std::string_view word : words) {
+        for (unsigned char c : word)
             hash = (hash ^ c) * 1099511628211ULL;
+        hash = (hash ^ '\n') * 1099511628211ULL;
+    }
     const FileStamp list{words.size(), static_cast<std::int64_t>(hash >> 1)};
     const std::vector<FileStamp> sources = {*aff, *dic, list};
     const char* name = language == Language::English ? StemCache::kEnglishWordsFileName
@@ -430,7 +432,8 @@ const StemCache* Dictionary::FrequentStems(Language language, LookupOutcome& out
             outcome.formsPending = true;
             return nullptr;
         }
-        cache = StemCache::BuildWords(m_paths.cacheDir, name, sources, words,
+        cache = StemCache::BuildWords(m_paths.cacheDir, name, sources,
+                                      std::vector<std::string>(words.begin(), words.end()),
                                       [&stemmer](const std::string& word) { return stemmer.Stems(word); });
         NoteCacheOrigin(cache->origin());
     }

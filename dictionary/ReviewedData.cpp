@@ -67,12 +67,26 @@ bool FunctionClass(PartOfSpeech pos) {
 
 WordFrequency WordFrequency::Parse(std::string_view text) {
     WordFrequency list;
+    std::string own;
+    own.reserve(text.size());
     for (std::string_view line : DataLines(text)) {
-        std::string word = Lowercase(NormalizeSpaces(line));
-        if (word.empty() || list.m_ranks.contains(word))
-            continue;
-        list.m_ranks.emplace(word, list.m_words.size());
-        list.m_words.push_back(std::move(word));
+        // The lists are written in lower case without spaces: those lines
+        // are taken as they are.
+        if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return c > ' ' && (c < 'A' || c > 'Z'); }))
+            own += line;
+        else
+            own += Lowercase(NormalizeSpaces(line));
+        own += '\n';
+    }
+    list.m_text = std::make_shared<const std::string>(std::move(own));
+    const std::string_view all = *list.m_text;
+    list.m_ranks.reserve(all.size() / 6);
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t end = all.find('\n', at);
+        const std::string_view word = all.substr(at, end - at);
+        at = end + 1;
+        if (!word.empty() && list.m_ranks.try_emplace(word, list.m_words.size()).second)
+            list.m_words.push_back(word);
     }
     return list;
 }

@@ -14,6 +14,7 @@
 #include "FormList.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,11 +31,13 @@ public:
     // 0 for the most frequent word; kUnranked for a word not listed. Case
     // is ignored.
     std::size_t Rank(std::string_view word) const;
-    const std::vector<std::string>& words() const { return m_words; }
+    // The words, the most frequent first (views into the list's own copy).
+    const std::vector<std::string_view>& words() const { return m_words; }
 
 private:
-    std::vector<std::string> m_words;
-    std::unordered_map<std::string, std::size_t> m_ranks;
+    std::shared_ptr<const std::string> m_text; // lower case, one word a line
+    std::vector<std::string_view> m_words;
+    std::unordered_map<std::string_view, std::size_t> m_ranks;
 };
 
 // The texts of the data files, as they are built into the program.

@@ -179,8 +179,9 @@ int main() {
     // of its own over the warm caches, each word looked up once (as typed in
     // the window), then again and again for the mean; the common Czech words
     // are answered without loading Hunspell.
-    const char* learner[] = {"well", "offer", "remember", "good", "like", "thing", "chtít", "jsem",
-                             "šel",  "den",   "ale",      "a",    "mám",  "viděla", "pes",  "ráno"};
+    const char* learner[] = {"well",  "offer",  "remember", "good", "like", "thing",
+                             "chtít", "jsem",   "šel",      "den",  "ale",  "a",
+                             "mám",   "viděla", "pes",      "ráno"};
     double learnerFirstMs = 0;
     double learnerMs = 0;
     bool czechSpared = false;
@@ -217,8 +218,9 @@ int main() {
     Figure("reverse index loaded from the cache", loadMs, 50, "ms");
     Figure("memory: open dictionary, first entry, reverse index", rssOpen - rssStart, 20, "MB");
     Figure("learner's word in the window's path (mean, warm)", learnerMs, 1, "ms");
-    std::printf("%-58s %10.3f ms (Czech Hunspell %s)\n", "  each learner's word the first time (mean)",
-                learnerFirstMs, czechSpared ? "not loaded" : "loaded");
+    std::printf("%-58s %10.3f ms (Czech Hunspell %s)\n",
+                "  each learner's word the first time (mean)", learnerFirstMs,
+                czechSpared ? "not loaded" : "loaded");
     std::printf("%-58s %10.3f s + %.3f s\n", "  of which the reverse index + the stem cache",
                 buildMs[0] / 1000, buildMs[1] / 1000);
     std::printf("%-58s %10.3f ms (%s, Hunspell %s)\n",

@@ -18,10 +18,10 @@ struct ClassName {
 };
 
 constexpr ClassName kClasses[] = {
-    {"noun", PartOfSpeech::Noun},         {"verb", PartOfSpeech::Verb},
-    {"adj", PartOfSpeech::Adjective},     {"adv", PartOfSpeech::Adverb},
-    {"pron", PartOfSpeech::Pronoun},      {"num", PartOfSpeech::Numeral},
-    {"prep", PartOfSpeech::Preposition},  {"conj", PartOfSpeech::Conjunction},
+    {"noun", PartOfSpeech::Noun},           {"verb", PartOfSpeech::Verb},
+    {"adj", PartOfSpeech::Adjective},       {"adv", PartOfSpeech::Adverb},
+    {"pron", PartOfSpeech::Pronoun},        {"num", PartOfSpeech::Numeral},
+    {"prep", PartOfSpeech::Preposition},    {"conj", PartOfSpeech::Conjunction},
     {"interj", PartOfSpeech::Interjection}, {"art", PartOfSpeech::Article},
     {"part", PartOfSpeech::Particle},
 };
@@ -52,7 +52,7 @@ CoreLexicon CoreLexicon::Parse(std::string_view text, std::vector<std::string>* 
             errors->push_back("řádek " + std::to_string(number) + ": " + what);
     };
     int number = 0;
-    std::string previous; // the headword of the line before
+    std::string previous;          // the headword of the line before
     std::size_t previousStart = 0; // its first line
     std::unordered_set<std::string> finished;
     while (!text.empty()) {
@@ -101,8 +101,9 @@ CoreLexicon CoreLexicon::Parse(std::string_view text, std::vector<std::string>* 
             previous = core.headword;
             previousStart = lexicon.m_lines.size();
         } else if (std::any_of(lexicon.m_lines.begin() + static_cast<std::ptrdiff_t>(previousStart),
-                               lexicon.m_lines.end(),
-                               [&](const CoreLine& l) { return l.partOfSpeech == core.partOfSpeech; })) {
+                               lexicon.m_lines.end(), [&](const CoreLine& l) {
+                                   return l.partOfSpeech == core.partOfSpeech;
+                               })) {
             fault(number, "heslo „" + core.headword + "“ má tento slovní druh podruhé");
             continue;
         }
@@ -112,7 +113,8 @@ CoreLexicon CoreLexicon::Parse(std::string_view text, std::vector<std::string>* 
     std::unordered_map<std::string, std::size_t> firstSeen;
     std::vector<std::pair<std::size_t, CoreLine>> ranked;
     for (CoreLine& line : lexicon.m_lines) {
-        const std::size_t rank = firstSeen.try_emplace(Lowercase(line.headword), firstSeen.size()).first->second;
+        const std::size_t rank =
+            firstSeen.try_emplace(Lowercase(line.headword), firstSeen.size()).first->second;
         ranked.emplace_back(rank, std::move(line));
     }
     std::stable_sort(ranked.begin(), ranked.end(),
@@ -121,7 +123,8 @@ CoreLexicon CoreLexicon::Parse(std::string_view text, std::vector<std::string>* 
     for (auto& entry : ranked)
         lexicon.m_lines.push_back(std::move(entry.second));
     for (std::size_t i = 0; i < lexicon.m_lines.size(); ++i) {
-        auto [it, added] = lexicon.m_byKey.try_emplace(Lowercase(lexicon.m_lines[i].headword), i, 0);
+        auto [it, added] =
+            lexicon.m_byKey.try_emplace(Lowercase(lexicon.m_lines[i].headword), i, 0);
         ++it->second.second;
     }
     return lexicon;
@@ -151,7 +154,8 @@ std::vector<const CoreLine*> CoreLexicon::Find(std::string_view headword) const 
     if (!exact.empty())
         return exact;
     // "a" in any case, but not "A" and "a" together when both are there.
-    std::erase_if(folded, [&](const CoreLine* l) { return l->headword != folded.front()->headword; });
+    std::erase_if(folded,
+                  [&](const CoreLine* l) { return l->headword != folded.front()->headword; });
     return folded;
 }
 

@@ -206,20 +206,24 @@ bool Dictionary::FindEnglish(const std::string& lemma, const std::string& query,
     // "its" "it's". When some records are spelt as the word, those that
     // differ by more than case are another word and stay out; those that
     // differ in case ("Be" beside "be") make entries of their own.
-    const bool spelt = std::any_of(records.begin(), records.end(),
-                                   [&](const ParsedRecord& r) { return Lowercase(r.headword) == lower; });
+    const bool spelt = std::any_of(records.begin(), records.end(), [&](const ParsedRecord& r) {
+        return Lowercase(r.headword) == lower;
+    });
     std::vector<std::string> spellings;
     if (spelt) {
-        std::erase_if(records, [&](const ParsedRecord& r) { return Lowercase(r.headword) != lower; });
+        std::erase_if(records,
+                      [&](const ParsedRecord& r) { return Lowercase(r.headword) != lower; });
         for (const std::string& preferred : {lemma, lower})
-            if (std::any_of(records.begin(), records.end(), [&](const ParsedRecord& r) { return r.headword == preferred; }))
+            if (std::any_of(records.begin(), records.end(),
+                            [&](const ParsedRecord& r) { return r.headword == preferred; }))
                 spellings.push_back(preferred);
         for (const ParsedRecord& record : records)
             if (std::find(spellings.begin(), spellings.end(), record.headword) == spellings.end())
                 spellings.push_back(record.headword);
         spellings.resize(1); // the first; the others below
     }
-    const std::vector<const CoreLine*> core = Reviewed().Core(Language::English).Find(spelt ? spellings[0] : lemma);
+    const std::vector<const CoreLine*> core =
+        Reviewed().Core(Language::English).Find(spelt ? spellings[0] : lemma);
     if (records.empty() && core.empty())
         return false;
     for (const Found& found : outcome.found)
@@ -243,8 +247,10 @@ bool Dictionary::FindEnglish(const std::string& lemma, const std::string& query,
     if (spelt) {
         for (const ParsedRecord& record : records) {
             const std::string& other = record.headword;
-            if (other == headword || std::any_of(outcome.found.begin(), outcome.found.end(), [&](const Found& f) {
-                    return f.entry.direction == Direction::EnglishCzech && f.entry.headword == other;
+            if (other == headword ||
+                std::any_of(outcome.found.begin(), outcome.found.end(), [&](const Found& f) {
+                    return f.entry.direction == Direction::EnglishCzech &&
+                           f.entry.headword == other;
                 }))
                 continue;
             std::vector<ParsedRecord> same;
@@ -406,7 +412,8 @@ const StemCache* Dictionary::FrequentStems(Language language, LookupOutcome& out
     if (m_frequentStemsTried[side] || !m_paths.stemCache)
         return cache ? &*cache : nullptr;
     const std::vector<std::string_view>& words = Reviewed().Frequency(language).words();
-    const std::string& base = language == Language::English ? m_paths.englishHunspell : m_paths.czechHunspell;
+    const std::string& base =
+        language == Language::English ? m_paths.englishHunspell : m_paths.czechHunspell;
     Result<FileStamp> aff = StampOf(base + ".aff");
     Result<FileStamp> dic = StampOf(base + ".dic");
     if (words.empty() || !aff || !dic) {
@@ -427,14 +434,15 @@ const StemCache* Dictionary::FrequentStems(Language language, LookupOutcome& out
                                                      : StemCache::kCzechWordsFileName;
     cache = StemCache::ReadWords(m_paths.cacheDir, name, sources);
     if (!cache) {
-        HunspellStemmer& stemmer = language == Language::English ? m_englishStemmer : m_czechStemmer;
+        HunspellStemmer& stemmer =
+            language == Language::English ? m_englishStemmer : m_czechStemmer;
         if (m_preparingInBackground && !stemmer.Prepared()) {
             outcome.formsPending = true;
             return nullptr;
         }
-        cache = StemCache::BuildWords(m_paths.cacheDir, name, sources,
-                                      std::vector<std::string>(words.begin(), words.end()),
-                                      [&stemmer](const std::string& word) { return stemmer.Stems(word); });
+        cache = StemCache::BuildWords(
+            m_paths.cacheDir, name, sources, std::vector<std::string>(words.begin(), words.end()),
+            [&stemmer](const std::string& word) { return stemmer.Stems(word); });
         NoteCacheOrigin(cache->origin());
     }
     m_frequentStemsTried[side] = true;

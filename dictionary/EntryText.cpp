@@ -36,8 +36,11 @@ std::string IrregularFormsText(const Found& found, const VerbSeam& verbs) {
         return {};
     const std::string lemma = Lowercase(found.lemma.empty() ? entry.headword : found.lemma);
     const auto has = [&](PartOfSpeech pos) {
-        return std::any_of(entry.groups.begin(), entry.groups.end(),
-                           [pos](const SenseGroup& g) { return g.partOfSpeech == pos; });
+        const auto in = [pos](const std::vector<SenseGroup>& groups) {
+            return std::any_of(groups.begin(), groups.end(),
+                               [pos](const SenseGroup& g) { return g.partOfSpeech == pos; });
+        };
+        return in(entry.groups) || in(entry.more);
     };
     std::vector<std::string> parts;
     if (has(PartOfSpeech::Noun)) {
@@ -65,9 +68,11 @@ std::string ReadableEntry(const Found& found) {
         out += " /" + entry.pronunciation + "/";
     out += entry.direction == Direction::EnglishCzech ? "  [anglicky → česky]" : "  [česky → anglicky]";
     if (!found.formNote.empty())
-        out += std::string(found.source == FormSource::Typed ? "  (" : "  (tvar slova ") + found.formNote + ")";
+        out += std::string(found.source == FormSource::Typed ? "  (" : "  (tvar slova ") +
+               found.formNote + ")";
     out += '\n';
-    const auto groupLines = [&out, &entry](const std::vector<SenseGroup>& groups, const char* indent) {
+    const auto groupLines = [&out, &entry](const std::vector<SenseGroup>& groups,
+                                           const char* indent) {
         for (const SenseGroup& group : groups) {
             out += indent;
             // Under "další významy" senses of no class stand without a name.

@@ -59,8 +59,9 @@ std::string Utf8Of(std::u32string_view text) {
 }
 
 bool FunctionClass(PartOfSpeech pos) {
-    return pos == PartOfSpeech::Article || pos == PartOfSpeech::Pronoun || pos == PartOfSpeech::Preposition ||
-           pos == PartOfSpeech::Conjunction || pos == PartOfSpeech::Particle;
+    return pos == PartOfSpeech::Article || pos == PartOfSpeech::Pronoun ||
+           pos == PartOfSpeech::Preposition || pos == PartOfSpeech::Conjunction ||
+           pos == PartOfSpeech::Particle;
 }
 
 } // namespace
@@ -72,7 +73,8 @@ WordFrequency WordFrequency::Parse(std::string_view text) {
     for (std::string_view line : DataLines(text)) {
         // The lists are written in lower case without spaces: those lines
         // are taken as they are.
-        if (std::all_of(line.begin(), line.end(), [](unsigned char c) { return c > ' ' && (c < 'A' || c > 'Z'); }))
+        if (std::all_of(line.begin(), line.end(),
+                        [](unsigned char c) { return c > ' ' && (c < 'A' || c > 'Z'); }))
             own += line;
         else
             own += Lowercase(NormalizeSpaces(line));
@@ -99,15 +101,16 @@ std::size_t WordFrequency::Rank(std::string_view word) const {
 std::vector<std::string> CzechPastForms(std::string_view infinitive) {
     const std::size_t space = infinitive.find(' ');
     const std::string verb(infinitive.substr(0, space));
-    const std::string rest(space == std::string_view::npos ? std::string_view() : infinitive.substr(space));
+    const std::string rest(space == std::string_view::npos ? std::string_view()
+                                                           : infinitive.substr(space));
     struct Rule {
         std::string_view ending;
         std::string_view past;
     };
     // The longest ending first; "-át" makes "-al" (psal, dal) or "-ál" (hrál).
     static constexpr Rule kRules[] = {
-        {"ovat", "oval"}, {"nout", "nul"}, {"át", "al"}, {"át", "ál"}, {"at", "al"}, {"ět", "ěl"},
-        {"et", "el"},     {"ít", "il"},    {"it", "il"}, {"ýt", "yl"},
+        {"ovat", "oval"}, {"nout", "nul"}, {"át", "al"}, {"át", "ál"}, {"at", "al"},
+        {"ět", "ěl"},     {"et", "el"},    {"ít", "il"}, {"it", "il"}, {"ýt", "yl"},
     };
     std::vector<std::string> forms;
     std::string_view matched;
@@ -117,7 +120,8 @@ std::vector<std::string> CzechPastForms(std::string_view infinitive) {
         if (!matched.empty() && matched != rule.ending)
             break;
         matched = rule.ending;
-        const std::string stem = verb.substr(0, verb.size() - rule.ending.size()) + std::string(rule.past);
+        const std::string stem =
+            verb.substr(0, verb.size() - rule.ending.size()) + std::string(rule.past);
         for (const char* ending : {"", "a", "o", "i", "y"})
             forms.push_back(stem + ending + rest);
     }
@@ -162,8 +166,9 @@ ReviewedData ReviewedData::Parse(const ReviewedTexts& texts) {
 }
 
 const ReviewedTexts& ReviewedData::BuiltInTexts() {
-    static const ReviewedTexts texts{kCoreEnglishCzechText, kCoreCzechEnglishText, kEnglishFrequencyText,
-                                     kCzechFrequencyText,   kCzechFormsText,       kAllowedStemsText};
+    static const ReviewedTexts texts{kCoreEnglishCzechText, kCoreCzechEnglishText,
+                                     kEnglishFrequencyText, kCzechFrequencyText,
+                                     kCzechFormsText,       kAllowedStemsText};
     return texts;
 }
 
@@ -178,7 +183,8 @@ std::vector<std::string> ReviewedData::CzechLemmas(std::string_view form) const 
     const std::string key = Lowercase(NormalizeSpaces(form));
     std::vector<std::string> lemmas;
     const auto add = [&](const std::string& lemma) {
-        if (Lowercase(lemma) != key && std::find(lemmas.begin(), lemmas.end(), lemma) == lemmas.end())
+        if (Lowercase(lemma) != key &&
+            std::find(lemmas.begin(), lemmas.end(), lemma) == lemmas.end())
             lemmas.push_back(lemma);
     };
     if (m_czechForms.contains(key))
@@ -200,7 +206,8 @@ bool ReviewedData::KnownCzech(std::string_view word) const {
     return m_czechForms.contains(key) || m_pastForms.contains(key) || m_czechCore.Has(key);
 }
 
-bool ReviewedData::PlausibleStem(Language language, std::string_view query, std::string_view stem) const {
+bool ReviewedData::PlausibleStem(Language language, std::string_view query,
+                                 std::string_view stem) const {
     const std::string lowerQuery = Lowercase(query);
     const std::string lowerStem = Lowercase(stem);
     for (const Allowed& allowed : m_allowed)
@@ -220,15 +227,17 @@ bool ReviewedData::PlausibleStem(Language language, std::string_view query, std:
             std::u32string_view(q).substr(0, head) == std::u32string_view(s).substr(0, head))
             continue;
         const std::string prefix = Utf8Of(CodePointsOf(lowerQuery).substr(0, k)) + "-";
-        const bool formPrefix = std::any_of(m_allowed.begin(), m_allowed.end(), [&](const Allowed& a) {
-            return a.language == language && a.stem.empty() && a.form == prefix;
-        });
+        const bool formPrefix =
+            std::any_of(m_allowed.begin(), m_allowed.end(), [&](const Allowed& a) {
+                return a.language == language && a.stem.empty() && a.form == prefix;
+            });
         if (!formPrefix)
             return false;
     }
     const std::vector<const CoreLine*> lines = Core(language).Find(lowerStem);
-    if (!lines.empty() &&
-        std::all_of(lines.begin(), lines.end(), [](const CoreLine* l) { return FunctionClass(l->partOfSpeech); }))
+    if (!lines.empty() && std::all_of(lines.begin(), lines.end(), [](const CoreLine* l) {
+            return FunctionClass(l->partOfSpeech);
+        }))
         return false;
     // Czech endings are long (ženami, nejkrásnějšími); English ones short.
     if (language == Language::English ? 3 * s.size() < 2 * q.size() : 2 * s.size() < q.size())

@@ -88,9 +88,9 @@ private:
     CoreLexicon m_czechCore;
     WordFrequency m_englishFrequency;
     WordFrequency m_czechFrequency;
-    std::unordered_multimap<std::string, std::string> m_czechForms; // listed: form -> lemma
+    std::unordered_multimap<std::string, std::string> m_czechForms;    // listed: form -> lemma
     std::vector<std::pair<std::string, std::string>> m_czechFormOrder; // the list's order
-    std::unordered_multimap<std::string, std::string> m_pastForms;  // derived: form -> lemma
+    std::unordered_multimap<std::string, std::string> m_pastForms;     // derived: form -> lemma
     struct Allowed {
         Language language;
         std::string form; // "nej-" for a prefix

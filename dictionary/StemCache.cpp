@@ -85,7 +85,8 @@ Result<StemCache> StemCache::Build(const std::string& cacheDir,
     return cache;
 }
 
-std::optional<StemCache> StemCache::ReadWords(const std::string& cacheDir, const std::string& fileName,
+std::optional<StemCache> StemCache::ReadWords(const std::string& cacheDir,
+                                              const std::string& fileName,
                                               const std::vector<FileStamp>& sources) {
     std::optional<CacheBody> body = ReadCache(cacheDir, fileName, kWordsFormat, sources);
     if (!body)
@@ -97,8 +98,8 @@ std::optional<StemCache> StemCache::ReadWords(const std::string& cacheDir, const
 }
 
 StemCache StemCache::BuildWords(const std::string& cacheDir, const std::string& fileName,
-                                const std::vector<FileStamp>& sources, const std::vector<std::string>& words,
-                                const StemFunction& stems) {
+                                const std::vector<FileStamp>& sources,
+                                const std::vector<std::string>& words, const StemFunction& stems) {
     std::vector<std::string> sorted;
     for (const std::string& word : words)
         if (!word.empty() && OneField(word))

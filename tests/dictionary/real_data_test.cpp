@@ -59,9 +59,9 @@ TEST_F(RealData, FormsOfBothLanguagesFindTheirEntries) {
     for (const Case& c : cases) {
         // "studies" is a headword too: its own entry leads, study follows.
         const LookupOutcome outcome = dictionary->Lookup(c.query);
-        EXPECT_TRUE(std::any_of(outcome.found.begin(), outcome.found.end(),
-                                [&](const Found& f) { return f.lemma == c.lemma; }))
-            << c.query;
+        EXPECT_TRUE(std::any_of(outcome.found.begin(), outcome.found.end(), [&](const Found& f) {
+            return f.lemma == c.lemma;
+        })) << c.query;
     }
 }
 
@@ -173,15 +173,17 @@ TEST_F(RealData, FirstMeaningsOfTheEvaluationListAreAccepted) {
             const Found& first = outcome.found[0];
             const std::string& sense = first.entry.groups[0].senses.at(0).text;
             shown = Described(first) + ": " + sense;
-            ok = Lowercase(first.entry.headword) == Lowercase(fields[1]) && Accepted(sense, accepted);
+            ok = Lowercase(first.entry.headword) == Lowercase(fields[1]) &&
+                 Accepted(sense, accepted);
         }
         if (ok)
             ++right;
         else
-            misses += "  " + fields[0] + " " + fields[1] + " → " + shown + " (accepted: " + fields[2] + ")\n";
+            misses += "  " + fields[0] + " " + fields[1] + " → " + shown +
+                      " (accepted: " + fields[2] + ")\n";
     }
     for (const auto& [direction, counts] : tally)
-        std::printf("first meanings %s: %d of %d (%.1f %%)\n", direction.c_str(), counts.first, counts.second,
-                    100.0 * counts.first / std::max(1, counts.second));
+        std::printf("first meanings %s: %d of %d (%.1f %%)\n", direction.c_str(), counts.first,
+                    counts.second, 100.0 * counts.first / std::max(1, counts.second));
     EXPECT_TRUE(misses.empty()) << "first meanings not accepted:\n" << misses;
 }

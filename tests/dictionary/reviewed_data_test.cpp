@@ -102,8 +102,8 @@ TEST(ReviewedData, CoreLexiconRefusesWhatBreaksTheFormat) {
 }
 
 TEST(ReviewedData, CoreLexiconFindsSpellingsAndReflexiveVerbs) {
-    const CoreLexicon lexicon =
-        CoreLexicon::Parse("I\tpron\tjá\ni\tnoun\tpísmeno i\nptát se\tverb\task\nWell\tnoun\tWell\n");
+    const CoreLexicon lexicon = CoreLexicon::Parse(
+        "I\tpron\tjá\ni\tnoun\tpísmeno i\nptát se\tverb\task\nWell\tnoun\tWell\n");
     ASSERT_EQ(lexicon.Find("I").size(), 1u);
     EXPECT_EQ(lexicon.Find("I")[0]->meanings[0], "já");
     EXPECT_EQ(lexicon.Find("i")[0]->meanings[0], "písmeno i");
@@ -122,10 +122,10 @@ TEST(ReviewedData, CzechFormsLeadToTheirLemmas) {
         const char* form;
         std::vector<std::string> lemmas;
     } cases[] = {
-        {"jsem", {"být"}},         {"Je", {"být", "on"}},  {"šel", {"jít"}},
-        {"viděla", {"vidět"}},     {"dělali", {"dělat"}},  {"ptala se", {"ptát se"}},
-        {"dal", {"dát"}},          {"dál", {}},            {"vidět", {}},
-        {"videla", {}},            {"byl", {}},
+        {"jsem", {"být"}},     {"Je", {"být", "on"}}, {"šel", {"jít"}},
+        {"viděla", {"vidět"}}, {"dělali", {"dělat"}}, {"ptala se", {"ptát se"}},
+        {"dal", {"dát"}},      {"dál", {}},           {"vidět", {}},
+        {"videla", {}},        {"byl", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(data.CzechLemmas(c.form), c.lemmas) << c.form;
@@ -150,23 +150,24 @@ TEST(ReviewedData, ImplausibleStemsAreRefused) {
     } cases[] = {
         {Language::English, "studies", "study", true},
         {Language::English, "walked", "walk", true},
-        {Language::English, "remember", "member", false},   // a prefix dropped
+        {Language::English, "remember", "member", false}, // a prefix dropped
         {Language::English, "unhappy", "happy", false},
         {Language::English, "disagree", "agree", false},
-        {Language::English, "offer", "off", false},         // much shorter
-        {Language::English, "thing", "the", false},         // a function word
-        {Language::English, "lying", "lie", true},          // allowed by the list
+        {Language::English, "offer", "off", false}, // much shorter
+        {Language::English, "thing", "the", false}, // a function word
+        {Language::English, "lying", "lie", true},  // allowed by the list
         {Language::Czech, "ženami", "žena", true},
         {Language::Czech, "psa", "pes", true},
         {Language::Czech, "nepřítomný", "přítomný", false},
         {Language::Czech, "předpokládat", "pokládat", false},
         {Language::Czech, "přepsat", "psát", false},
-        {Language::Czech, "nejkrásnější", "krásný", true},  // nej- is a form's prefix
-        {Language::Czech, "ve", "v", false},                 // a function word
+        {Language::Czech, "nejkrásnější", "krásný", true}, // nej- is a form's prefix
+        {Language::Czech, "ve", "v", false},               // a function word
         {Language::Czech, "pes", "pes", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(data.PlausibleStem(c.language, c.query, c.stem), c.plausible) << c.query << " -> " << c.stem;
+        EXPECT_EQ(data.PlausibleStem(c.language, c.query, c.stem), c.plausible)
+            << c.query << " -> " << c.stem;
 }
 
 TEST(ReviewedData, TheMoreFrequentLanguageLeads) {
@@ -188,7 +189,8 @@ TEST(ReviewedData, CzechTranslationsRankByFrequencyPhrasesAndLabelsLast) {
     std::vector<std::string> order;
     for (const Sense& s : groups[0].senses)
         order.push_back(s.text);
-    EXPECT_EQ(order, (std::vector<std::string>{"to want", "fancy", "zzzunlisted", "wanna", "be keen on"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"to want", "fancy", "zzzunlisted", "wanna", "be keen on"}));
 }
 
 TEST(ReviewedData, CoreMeaningsLeadAndTheDataFollowsWithoutRepeats) {

@@ -15,7 +15,9 @@
 namespace dict {
 namespace {
 
-constexpr std::string_view kFormat = "BREVANTA-REVERSE 3";
+// 3: the senses tidied; 4: besides, the part-of-speech numbers moved when
+// "člen" and "částice" came.
+constexpr std::string_view kFormat = "BREVANTA-REVERSE 4";
 
 // The Czech words a translation stands for: its parts between commas, each
 // without remarks in parentheses ("za (dobu, kus)" -> "za").

@@ -47,11 +47,15 @@ Result<std::vector<ParsedRecord>> ReadRecords(DictdIndex& index, DictZip& text, 
     return parsed;
 }
 
-// The language the query more likely belongs to first; within it the
-// dictionary forms of a reviewed form, then the word as typed, then
-// Hunspell's stems; an entry whose headword is capitalised unlike the query
-// ("PSA" for "psa", "Be" for "be") last.
-void OrderFound(const std::string& query, bool czechFirst, std::vector<Found>& found) {
+// The language the query more likely belongs to first; within it the word
+// as typed when it is a word of the core lexicon ("to" before "ten",
+// "people" before "person"), else the dictionary forms of a reviewed form
+// first ("jsem": být); then the word as typed, then Hunspell's stems; an
+// entry whose headword is capitalised unlike the query ("PSA" for "psa",
+// "Be" for "be") last.
+void OrderFound(const std::string& query, bool czechFirst, const ReviewedData& reviewed,
+                std::vector<Found>& found) {
+    const bool coreWord[2] = {reviewed.Core(Language::English).Has(query), reviewed.Core(Language::Czech).Has(query)};
     const bool lowerQuery = Lowercase(query) == query;
     const Direction firstDirection = czechFirst ? Direction::CzechEnglish : Direction::EnglishCzech;
     const auto rank = [&](const Found& f) {
@@ -61,7 +65,7 @@ void OrderFound(const std::string& query, bool czechFirst, std::vector<Found>& f
         else if (f.source == FormSource::Hunspell)
             source = 2;
         else if (f.source == FormSource::Typed)
-            source = 1;
+            source = coreWord[f.entry.direction == Direction::EnglishCzech ? 0 : 1] ? -1 : 1;
         return std::make_pair(f.entry.direction == firstDirection ? 0 : 1, source);
     };
     std::stable_sort(found.begin(), found.end(),
@@ -503,7 +507,7 @@ LookupOutcome Dictionary::Lookup(std::string_view rawQuery) {
         Stemmed(second, query, outcome);
     else if (any && (czechFirst || !englishFound) && !Reviewed().KnownCzech(query))
         Stemmed(Language::Czech, query, outcome);
-    OrderFound(query, czechFirst, outcome.found);
+    OrderFound(query, czechFirst, Reviewed(), outcome.found);
     return outcome;
 }
 

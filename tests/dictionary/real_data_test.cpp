@@ -47,7 +47,8 @@ TEST_F(RealData, GoLeadsWithJit) {
     ASSERT_TRUE(outcome.errors.empty()) << outcome.errors[0];
     ASSERT_FALSE(outcome.found.empty());
     EXPECT_EQ(outcome.found[0].entry.groups[0].partOfSpeech, PartOfSpeech::Verb);
-    EXPECT_EQ(FirstGroup(outcome.found[0]).front(), "jít");
+    // "jít, chodit": a reviewed meaning may hold words of one sense apart by a comma.
+    EXPECT_EQ(FirstGroup(outcome.found[0]).front().rfind("jít", 0), 0u) << FirstGroup(outcome.found[0]).front();
 }
 
 TEST_F(RealData, FormsOfBothLanguagesFindTheirEntries) {
@@ -169,8 +170,14 @@ TEST_F(RealData, FirstMeaningsOfTheEvaluationListAreAccepted) {
         const LookupOutcome outcome = dictionary->Lookup(fields[1]);
         std::string shown = "nothing";
         bool ok = false;
-        if (!outcome.found.empty() && !outcome.found[0].entry.groups.empty()) {
-            const Found& first = outcome.found[0];
+        // The first entry of the line's language: which language leads for a
+        // word of both ("to", "no") is checked apart.
+        const Direction direction = fields[0] == "en" ? Direction::EnglishCzech : Direction::CzechEnglish;
+        const auto firstOfLanguage = std::find_if(outcome.found.begin(), outcome.found.end(), [&](const Found& f) {
+            return f.entry.direction == direction;
+        });
+        if (firstOfLanguage != outcome.found.end() && !firstOfLanguage->entry.groups.empty()) {
+            const Found& first = *firstOfLanguage;
             const std::string& sense = first.entry.groups[0].senses.at(0).text;
             shown = Described(first) + ": " + sense;
             ok = Lowercase(first.entry.headword) == Lowercase(fields[1]) &&

@@ -116,6 +116,9 @@ std::string Dictionary::MissingDataMessage() {
 }
 
 void Dictionary::PrepareWordForms() {
+    // The reviewed data is parsed once per process (tens of milliseconds);
+    // done here, a window's first look-up does not wait for it.
+    Reviewed();
     m_englishStemmer.Prepare(); // the smaller one first: English forms are ready sooner
     m_czechStemmer.Prepare();
 }

@@ -6,6 +6,8 @@
 // are in content coordinates of the sheet; rows are relative to their box.
 #pragma once
 
+#include "Icon.h"
+
 #include <array>
 
 namespace ConjugationLayout {
@@ -17,7 +19,7 @@ struct Rect {
 inline constexpr Rect kEdit1{5, 50, 146, 22};
 inline constexpr Rect kTenseButton{155, 50, 71, 22};
 inline constexpr const char16_t* kTenseButtonCaption = u" Časovat";
-inline constexpr int kTenseButtonImage = 14;
+inline constexpr int kTenseButtonImage = Icon::CheckedClipboard;
 inline constexpr int kTenseButtonSpace = 4;
 
 inline constexpr int kFieldHeight = 20;

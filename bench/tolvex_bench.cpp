@@ -78,8 +78,8 @@ void LibraryOnlyConjugation(benchmark::State& state) {
             api.GetRegularPresentParticiple(verb, &a);
         }
         api.GetPresentForms(verb, &a, &b);
-        for (const TenseField& f : kTenseFields)
-            (cls > 0 ? api.GetIrregularTense : api.GetRegularTense)(verb, f.code, &a, &b, &c);
+        for (const int code : kTenseCodes)
+            (cls > 0 ? api.GetIrregularTense : api.GetRegularTense)(verb, code, &a, &b, &c);
         benchmark::DoNotOptimize(a);
         i = (i + 1) % (sizeof verbs / sizeof *verbs);
     }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -19,54 +20,63 @@ constexpr std::array<const char*, 13> kTsvFront = {
 };
 constexpr const char* kTsvBase = "base";
 
-// Edit numbers of the basic columns past .. present_infinitive.
-constexpr std::array<int, 8> kBasicEdits = {2, 3, 4, 5, 6, 7, 8, 9};
-// verb, class, class_text, prefix, stem, then the basic columns.
-static_assert(kTsvFront.size() == 5 + kBasicEdits.size());
+// verb, class, class_text, prefix, stem, then the named forms past ..
+// present_infinitive.
+static_assert(kTsvFront.size() == 5 + kForms.size());
 
 struct Line {
     const char* label;
-    int edit; // 0: a heading line
+    std::optional<ConjugationField> field; // nullopt: a heading line
 };
+
+constexpr Line Heading(const char* label) {
+    return {label, std::nullopt};
+}
+constexpr Line Row(const char* label, std::string Conjugation::*form) {
+    return {label, FormField(form)};
+}
+constexpr Line Row(const char* label, Tense tense) {
+    return {label, TenseField(tense)};
+}
 
 // The readable block: the page's group boxes and row labels, in the page's order.
 constexpr Line kReadable[] = {
-    {"Základní časy", 0},
-    {"Minulý čas", 2},
-    {"Přítomný čas", 5},
-    {"Budoucí čas", 7},
-    {"Příčestí", 0},
-    {"Přítomné", 4},
-    {"Minulé", 3},
-    {"Perfektní", 6},
-    {"Infinitiv", 0},
-    {"Minulý", 8},
-    {"Přítomný", 9},
-    {"Minulý", 0},
-    {"Prostý", 17},
-    {"Průběhový", 18},
-    {"Prostý - trpný", 19},
-    {"Průběhový - trpný", 20},
-    {"Předminulý", 0},
-    {"Prostý", 21},
-    {"Průběhový", 22},
-    {"Prostý - trpný", 23},
-    {"Přítomný", 0},
-    {"Prostý", 10},
-    {"Průběhový", 11},
-    {"Prostý - trpný", 12},
-    {"Průběhový - trpný", 16},
-    {"Předpřítomný", 0},
-    {"Prostý", 13},
-    {"Průběhový", 14},
-    {"Prostý - trpný", 15},
-    {"Budoucí", 0},
-    {"Prostý", 24},
-    {"Průběhový", 25},
-    {"Prostý - trpný", 26},
-    {"Předbudoucí", 0},
-    {"Prostý", 27},
-    {"Průběhový", 28},
+    Heading("Základní časy"),
+    Row("Minulý čas", &Conjugation::past),
+    Row("Přítomný čas", &Conjugation::present),
+    Row("Budoucí čas", &Conjugation::future),
+    Heading("Příčestí"),
+    Row("Přítomné", &Conjugation::presentParticiple),
+    Row("Minulé", &Conjugation::pastParticiple),
+    Row("Perfektní", &Conjugation::perfectParticiple),
+    Heading("Infinitiv"),
+    Row("Minulý", &Conjugation::pastInfinitive),
+    Row("Přítomný", &Conjugation::presentInfinitive),
+    Heading("Minulý"),
+    Row("Prostý", Tense::PastSimple),
+    Row("Průběhový", Tense::PastContinuous),
+    Row("Prostý - trpný", Tense::PastSimplePassive),
+    Row("Průběhový - trpný", Tense::PastContinuousPassive),
+    Heading("Předminulý"),
+    Row("Prostý", Tense::PastPerfect),
+    Row("Průběhový", Tense::PastPerfectContinuous),
+    Row("Prostý - trpný", Tense::PastPerfectPassive),
+    Heading("Přítomný"),
+    Row("Prostý", Tense::PresentSimple),
+    Row("Průběhový", Tense::PresentContinuous),
+    Row("Prostý - trpný", Tense::PresentSimplePassive),
+    Row("Průběhový - trpný", Tense::PresentContinuousPassive),
+    Heading("Předpřítomný"),
+    Row("Prostý", Tense::PresentPerfect),
+    Row("Průběhový", Tense::PresentPerfectContinuous),
+    Row("Prostý - trpný", Tense::PresentPerfectPassive),
+    Heading("Budoucí"),
+    Row("Prostý", Tense::FutureSimple),
+    Row("Průběhový", Tense::FutureContinuous),
+    Row("Prostý - trpný", Tense::FutureSimplePassive),
+    Heading("Předbudoucí"),
+    Row("Prostý", Tense::FuturePerfect),
+    Row("Průběhový", Tense::FuturePerfectContinuous),
 };
 
 constexpr const char* kVerbLine = "Sloveso: ";
@@ -152,9 +162,9 @@ std::string TsvHeader() {
         header += name;
         header += '\t';
     }
-    for (const TenseField& f : kTenseFields) {
+    for (const int code : kTenseCodes) {
         header += 't';
-        header += std::to_string(f.code);
+        header += std::to_string(code);
         header += '\t';
     }
     header += kTsvBase;
@@ -165,16 +175,16 @@ void AppendTsvLine(std::string& out, const Conjugation& c) {
     // The composition adds only letters, blanks and "/" to the typed verb,
     // which holds no tab or line break (VerbInput refuses them).
     const std::string verbClass = std::to_string(c.verbClass);
-    std::array<std::string_view, kTsvFront.size() + kTenseFields.size() + 1> cells;
+    std::array<std::string_view, kTsvFront.size() + kTenseCount + 1> cells;
     std::size_t n = 0;
     for (const std::string_view front : {std::string_view(c.typed), std::string_view(verbClass),
                                          std::string_view(c.classText), std::string_view(c.prefix),
                                          std::string_view(c.stem)})
         cells[n++] = front;
-    for (const int edit : kBasicEdits)
-        cells[n++] = c.edit(edit);
-    for (const TenseField& f : kTenseFields)
-        cells[n++] = c.edit(f.edit);
+    for (std::string Conjugation::*const form : kForms)
+        cells[n++] = c.*form;
+    for (const std::string& tense : c.tenses)
+        cells[n++] = tense;
     cells[n++] = c.base;
     // Measured first and copied in one go: thousands of lines, 33 cells each.
     std::size_t size = 0;
@@ -199,14 +209,14 @@ void AppendReadableBlock(std::string& out, const Conjugation& c) {
     AppendLine(out, kPrefixLine, c.prefix);
     AppendLine(out, kStemLine, c.stem);
     for (const Line& l : kReadable) {
-        if (l.edit == 0) {
+        if (!l.field) {
             AppendLine(out, l.label, {});
             continue;
         }
         out += "  ";
         out += l.label;
         out += ": ";
-        out += c.edit(l.edit);
+        out += c[*l.field];
         out += '\n';
     }
 }

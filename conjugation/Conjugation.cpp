@@ -18,10 +18,6 @@ constexpr std::array<const char*, 3> kClassTexts = {"Pravideln√©", "Nepravideln√
 constexpr std::string_view kHaving = "having ";
 constexpr std::string_view kToHave = "to have ";
 
-constexpr int kFutureSimple = 150;
-constexpr int kFutureSimpleEdit = 24;
-constexpr int kFutureEdit = 7;
-
 // Every field is written in place from the library's own texts, converted
 // as it is appended: a field keeps its memory from one conjugation to the
 // next (ConjugateInto), and no answer is copied on the way.
@@ -67,20 +63,20 @@ void SetJoined(std::string& out, std::string_view auxiliary, std::string_view pr
     }
 }
 
-void SetJoined(std::string& out, std::string_view prefix, const Tolvex::Raw::FormPair& pair) {
+void SetJoined(std::string& out, std::string_view prefix, const Tolvex::FormPair& pair) {
     SetJoined(out, {}, prefix, pair.form, pair.alternative);
 }
 
-bool HasAuxiliary(int code) {
-    return code != 110 && code != 130;
+bool HasAuxiliary(Tense tense) {
+    return tense != Tense::PastSimple && tense != Tense::PresentSimple;
 }
 
-// The auxiliary, a blank and the joined form; only the joined form for 110
-// and 130 and where the library gives no auxiliary (a modal verb's
+// The auxiliary, a blank and the joined form; only the joined form for the
+// past and present simple and where the library gives no auxiliary (a modal verb's
 // substitute carries its own words); nothing without a form.
-void SetTense(std::string& out, int code, std::string_view prefix,
-              const Tolvex::Raw::TenseAnswer& answer) {
-    const std::string_view auxiliary = HasAuxiliary(code) ? answer.auxiliary : std::string_view();
+void SetTense(std::string& out, Tense tense, std::string_view prefix,
+              const Tolvex::TenseAnswer& answer) {
+    const std::string_view auxiliary = HasAuxiliary(tense) ? answer.auxiliary : std::string_view();
     SetJoined(out, auxiliary, prefix, answer.form, answer.alternative);
 }
 
@@ -109,7 +105,7 @@ Result<Done> ConjugateInto(std::string_view typed, Conjugation& c) {
         c.base = std::move(form.base);
     std::string_view verb = c.base.empty() ? c.typed : c.base;
 
-    const Tolvex::Raw::Classification classified = Tolvex::Raw::ClassifyVerb(verb);
+    const Tolvex::Classification classified = Tolvex::ClassifyVerb(verb);
     c.verbClass = classified.verbClass;
     c.prefix.clear();
     c.stem.clear();
@@ -124,7 +120,6 @@ Result<Done> ConjugateInto(std::string_view typed, Conjugation& c) {
     if (c.classTextSet)
         c.classText.assign(kClassTexts[c.verbClass]);
     const std::string_view prefix = c.prefix;
-    auto& f = c.fields;
 
     const bool irregular = c.verbClass > 0;
     if (irregular && c.verbClass == 2)
@@ -132,28 +127,29 @@ Result<Done> ConjugateInto(std::string_view typed, Conjugation& c) {
     // Two dozen questions about one verb: converted for the library once.
     const Tolvex::Request request(verb);
     if (irregular) {
-        SetJoined(f[2], prefix, Tolvex::Raw::GetIrregularPast(request));
-        SetJoined(f[3], prefix, Tolvex::Raw::GetIrregularPastParticiple(request));
-        SetJoined(f[4], prefix, {Tolvex::Raw::GetIrregularPresentParticiple(request), {}});
+        SetJoined(c.past, prefix, Tolvex::GetIrregularPast(request));
+        SetJoined(c.pastParticiple, prefix, Tolvex::GetIrregularPastParticiple(request));
+        SetJoined(c.presentParticiple, prefix,
+                  {Tolvex::GetIrregularPresentParticiple(request), {}});
     } else {
-        SetText(f[2], Tolvex::Raw::GetRegularPast(request));
-        SetText(f[3], Tolvex::Raw::GetRegularPastParticiple(request));
-        SetText(f[4], Tolvex::Raw::GetRegularPresentParticiple(request));
+        SetText(c.past, Tolvex::GetRegularPast(request));
+        SetText(c.pastParticiple, Tolvex::GetRegularPastParticiple(request));
+        SetText(c.presentParticiple, Tolvex::GetRegularPresentParticiple(request));
     }
-    SetJoined(f[5], prefix, Tolvex::Raw::GetPresentForms(request));
-    SetBefore(f[6], kHaving, f[3]);
-    SetBefore(f[8], kToHave, f[3]);
-    f[9].assign(prefix).append(verb);
+    SetJoined(c.present, prefix, Tolvex::GetPresentForms(request));
+    SetBefore(c.perfectParticiple, kHaving, c.pastParticiple);
+    SetBefore(c.pastInfinitive, kToHave, c.pastParticiple);
+    c.presentInfinitive.assign(prefix).append(verb);
 
     // The tense table: a regular verb has no prefix to put in front.
     const std::string_view tablePrefix = irregular ? prefix : std::string_view();
-    for (const TenseField& field : kTenseFields) {
-        SetTense(f[field.edit], field.code, tablePrefix,
-                 irregular ? Tolvex::Raw::GetIrregularTense(request, field.code)
-                           : Tolvex::Raw::GetRegularTense(request, field.code));
+    for (std::size_t i = 0; i < kTenseCount; ++i) {
+        const auto tense = static_cast<Tense>(i);
+        SetTense(c.tense(tense), tense, tablePrefix,
+                 irregular ? Tolvex::GetIrregularTense(request, kTenseCodes[i])
+                           : Tolvex::GetRegularTense(request, kTenseCodes[i]));
     }
-    static_assert(kTenseFields[14].code == kFutureSimple && kTenseFields[14].edit == kFutureSimpleEdit);
-    f[kFutureEdit] = f[kFutureSimpleEdit];
+    c.future = c.tense(Tense::FutureSimple);
     return Done{};
 }
 

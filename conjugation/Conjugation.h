@@ -9,30 +9,61 @@
 #include "Result.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
-// Edit numbers of the conjugation page: Edit2 .. Edit28 are the 27 result
-// fields (Edit1 is the input).
-inline constexpr int kLastResultEdit = 28;
+// The tenses of the tense table, in ascending tense code of the verb library.
+enum class Tense : std::uint8_t {
+    PastSimple,
+    PastContinuous,
+    PastSimplePassive,
+    PastContinuousPassive,
+    PastPerfect,
+    PastPerfectContinuous,
+    PastPerfectPassive,
+    PresentSimple,
+    PresentContinuous,
+    PresentSimplePassive,
+    PresentContinuousPassive,
+    PresentPerfect,
+    PresentPerfectContinuous,
+    PresentPerfectPassive,
+    FutureSimple,
+    FutureContinuous,
+    FutureSimplePassive,
+    FuturePerfect,
+    FuturePerfectContinuous,
+};
+inline constexpr std::size_t kTenseCount = 19;
 
-struct TenseField {
-    int code; // tense code of the verb library
-    int edit; // Edit number of the field
+// The verb library's code of each tense, index = Tense: the one place the
+// codes stand. The library is asked in this order.
+inline constexpr std::array<int, kTenseCount> kTenseCodes = {
+    110, 111, 112, 113, 120, 121, 122, 130, 131, 132, 133, 140, 141, 142, 150, 151, 152, 160, 161,
 };
 
-// In ascending tense code, the order in which the library is asked.
-inline constexpr std::array<TenseField, 19> kTenseFields = {{
-    {110, 17}, {111, 18}, {112, 19}, {113, 20}, {120, 21}, {121, 22}, {122, 23},
-    {130, 10}, {131, 11}, {132, 12}, {133, 16}, {140, 13}, {141, 14}, {142, 15},
-    {150, 24}, {151, 25}, {152, 26}, {160, 27}, {161, 28},
-}};
+constexpr int TenseCode(Tense tense) {
+    return kTenseCodes[static_cast<std::size_t>(tense)];
+}
 
-// The order in which the page sets its fields: participles, basic tenses and
-// infinitives, then the tense table.
-inline constexpr std::array<int, 27> kFieldOrder = {
-    4,  3,  6,  2,  5,  7,  8,  9,  17, 18, 19, 20, 21, 22,
-    23, 10, 11, 12, 16, 13, 14, 15, 24, 25, 26, 27, 28,
+// The tense of a library code; nullopt for a code the table has not.
+constexpr std::optional<Tense> TenseOfCode(int code) {
+    for (std::size_t i = 0; i < kTenseCount; ++i)
+        if (kTenseCodes[i] == code)
+            return static_cast<Tense>(i);
+    return std::nullopt;
+}
+
+struct Conjugation;
+
+// One result of a conjugation: one of its named forms, or a tense.
+struct ConjugationField {
+    std::string Conjugation::*form = nullptr; // nullptr: the tense
+    Tense tense = Tense::PastSimple;
+
+    constexpr bool operator==(const ConjugationField&) const = default;
 };
 
 struct Conjugation {
@@ -47,10 +78,78 @@ struct Conjugation {
     std::string prefix;
     std::string stem;
 
-    std::array<std::string, kLastResultEdit + 1> fields; // index = Edit number, 2..28 used
+    std::string past;                            // went
+    std::string pastParticiple;                  // gone
+    std::string presentParticiple;               // going
+    std::string present;                         // go/goes
+    std::string perfectParticiple;               // having gone
+    std::string future;                          // will go: the tense table's future simple
+    std::string pastInfinitive;                  // to have gone
+    std::string presentInfinitive;               // go
+    std::array<std::string, kTenseCount> tenses; // index = Tense
 
-    const std::string& edit(int number) const { return fields[number]; }
+    std::string& tense(Tense t) { return tenses[static_cast<std::size_t>(t)]; }
+    const std::string& tense(Tense t) const { return tenses[static_cast<std::size_t>(t)]; }
+
+    std::string& operator[](ConjugationField f) { return f.form ? this->*f.form : tense(f.tense); }
+    const std::string& operator[](ConjugationField f) const {
+        return f.form ? this->*f.form : tense(f.tense);
+    }
 };
+
+constexpr ConjugationField FormField(std::string Conjugation::*form) {
+    return {form, Tense::PastSimple};
+}
+constexpr ConjugationField TenseField(Tense tense) {
+    return {nullptr, tense};
+}
+
+// The eight named forms, in the order of the command line's columns.
+inline constexpr std::array<std::string Conjugation::*, 8> kForms = {
+    &Conjugation::past,           &Conjugation::pastParticiple,    &Conjugation::presentParticiple,
+    &Conjugation::present,        &Conjugation::perfectParticiple, &Conjugation::future,
+    &Conjugation::pastInfinitive, &Conjugation::presentInfinitive,
+};
+
+// All 27 results, in the order in which the page sets its fields:
+// participles, basic tenses and infinitives, then the tense table.
+inline constexpr std::array<ConjugationField, 27> kConjugationFields = {{
+    FormField(&Conjugation::presentParticiple),
+    FormField(&Conjugation::pastParticiple),
+    FormField(&Conjugation::perfectParticiple),
+    FormField(&Conjugation::past),
+    FormField(&Conjugation::present),
+    FormField(&Conjugation::future),
+    FormField(&Conjugation::pastInfinitive),
+    FormField(&Conjugation::presentInfinitive),
+    TenseField(Tense::PastSimple),
+    TenseField(Tense::PastContinuous),
+    TenseField(Tense::PastSimplePassive),
+    TenseField(Tense::PastContinuousPassive),
+    TenseField(Tense::PastPerfect),
+    TenseField(Tense::PastPerfectContinuous),
+    TenseField(Tense::PastPerfectPassive),
+    TenseField(Tense::PresentSimple),
+    TenseField(Tense::PresentContinuous),
+    TenseField(Tense::PresentSimplePassive),
+    TenseField(Tense::PresentContinuousPassive),
+    TenseField(Tense::PresentPerfect),
+    TenseField(Tense::PresentPerfectContinuous),
+    TenseField(Tense::PresentPerfectPassive),
+    TenseField(Tense::FutureSimple),
+    TenseField(Tense::FutureContinuous),
+    TenseField(Tense::FutureSimplePassive),
+    TenseField(Tense::FuturePerfect),
+    TenseField(Tense::FuturePerfectContinuous),
+}};
+
+// The place of a result in kConjugationFields.
+constexpr std::size_t FieldIndex(ConjugationField field) {
+    for (std::size_t i = 0; i < kConjugationFields.size(); ++i)
+        if (kConjugationFields[i] == field)
+            return i;
+    return kConjugationFields.size();
+}
 
 // Conjugates the typed text (no trimming, no change of case), cut to its
 // first 255 characters. Text that cannot be an English verb, and empty or

@@ -45,7 +45,7 @@ void ConjugationFeature::conjugate(const QString& verb) {
     if (!shown)
         return;
     shown->conjugate(verb);
-    shown->edit(1)->setFocus();
+    shown->input()->setFocus();
 }
 
 void ConjugationFeature::sheetBuilt(const QString& pageCode, Sheet* sheet) {
@@ -56,7 +56,6 @@ void ConjugationFeature::sheetBuilt(const QString& pageCode, Sheet* sheet) {
 void ConjugationFeature::buildConjugationPage(Sheet* sheet) {
     page_ = new ConjugationPage(sheet, icons_);
     page_->setCzechVerbLookup(czechVerbs_);
-    connect(page_->tenseButton(), &TEx3DButton::clicked, page_, &ConjugationPage::TenseButtonClick);
     NameConjugationPage(page_);
     addSpeaker();
     addCopyAll(sheet);
@@ -68,7 +67,7 @@ void ConjugationFeature::buildConjugationPage(Sheet* sheet) {
 void ConjugationFeature::placeShown(const QString& pageCode) {
     // The page is there to type a verb into.
     if (pageCode == QLatin1String(PageCode::kConjugation) && page_)
-        page_->edit(1)->setFocus(Qt::OtherFocusReason);
+        page_->input()->setFocus(Qt::OtherFocusReason);
 }
 
 void ConjugationFeature::windowShown() {
@@ -79,7 +78,7 @@ void ConjugationFeature::windowShown() {
 
 void ConjugationFeature::addSpeaker() {
     ConjugationPage* page = page_;
-    QLineEdit* typed = page->edit(1);
+    QLineEdit* typed = page->input();
     auto* speaker = new SpeakerButton(speech_(), typed->parentWidget());
     speaker->setObjectName(QStringLiteral("SpeakButton"));
     const QRect field = typed->geometry();
@@ -87,21 +86,27 @@ void ConjugationFeature::addSpeaker() {
     const QRect button = page->tenseButton()->geometry();
     speaker->move(button.right() + 5, field.top());
     speaker->setPlanSource([page] {
-        const auto text = [page](int edit) { return page->edit(edit)->text().toStdString(); };
-        // Before a conjugation the fields are empty: the typed verb alone.
-        return PlanTypedVerb(text(1), VerbForms{text(9), text(2), text(3)});
+        const std::string typed = page->input()->text().toStdString();
+        // Before a conjugation, or after text that is not a verb: the typed
+        // verb alone.
+        const Conjugation* c = page->shown();
+        if (!c)
+            return PlanTypedVerb(typed, VerbForms{});
+        return PlanTypedVerb(typed, VerbForms{c->presentInfinitive, c->past, c->pastParticiple});
     });
     speaker->setAccessibleName(QStringLiteral("Přehrát výslovnost"));
     // Reached by Tab right after " Časovat", the button left of it; Space plays.
     speaker->setTakesFocus(true);
     QWidget::setTabOrder(page->tenseButton(), speaker);
     speaker->show();
-    // The transcription of the conjugated verb, where it has one.
-    // Edit9 (the infinitive) is set after the past forms.
-    connect(page->edit(9), &QLineEdit::textChanged, this, [page] {
-        const QString tip = VerbToolTip(page->edit(9)->text());
-        for (int edit : {2, 3, 9})
-            page->edit(edit)->setToolTip(tip);
+    // The transcription of the conjugated verb, where it has one, over the
+    // reasons of empty fields.
+    connect(page, &ConjugationPage::conjugated, this, [page](const Conjugation& c) {
+        const QString tip = VerbToolTip(QString::fromStdString(c.presentInfinitive));
+        if (tip.isEmpty())
+            return;
+        for (auto form : {&Conjugation::past, &Conjugation::pastParticiple, &Conjugation::presentInfinitive})
+            page->field(FormField(form))->setToolTip(tip);
     });
 }
 
@@ -156,10 +161,11 @@ void NameConjugationPage(ConjugationPage* page) {
         const QString hint = button->toolTip().trimmed();
         NameIfUnnamed(button, hint.isEmpty() ? button->Caption().trimmed() : hint);
     }
-    NameIfUnnamed(page->edit(1), QStringLiteral("Sloveso k časování"),
+    NameIfUnnamed(page->input(), QStringLiteral("Sloveso k časování"),
                   QStringLiteral("Napište anglické sloveso a stiskněte Časovat"));
-    // The result fields are Edit2 onwards, as far as the page has them.
-    for (int number = 2; QLineEdit* edit = page->edit(number); ++number) {
+    // The result fields, in the order the page sets them.
+    for (const ConjugationField field : kConjugationFields) {
+        QLineEdit* edit = page->field(field);
         QLabel* label = labelBeside(edit);
         if (label)
             label->setBuddy(edit);

@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 // The window controls of the conjugation page: where the input, the button
-// and the nine group boxes of result fields stand, and their texts. Places
-// are in content coordinates of the sheet; rows are relative to their box.
+// and the nine group boxes of result fields stand, their texts, and which
+// result of the conjugation each field shows (the one place that ties a
+// form or a tense to the widget named Edit2 .. Edit28). Places are in
+// content coordinates of the sheet; rows are relative to their box.
 #pragma once
 
+#include "Conjugation.h"
 #include "Icon.h"
 
 #include <array>
@@ -30,8 +33,12 @@ inline constexpr Rect kNoteLine{150, 75, 165, 45};
 
 struct Row {
     const char16_t* label;
-    int edit; // Edit number of the row's field
+    int edit;               // the field's object name is Edit<edit>
+    ConjugationField field; // what the field shows
 };
+
+inline constexpr int kInputEdit = 1; // the typed verb: Edit1
+inline constexpr int kLastEdit = 28;
 
 struct Box {
     const char* name;
@@ -61,63 +68,81 @@ inline constexpr std::array<Box, 9> kBoxes{{
      60,
      211,
      2,
-     {{{u"Minulý", 8}, {u"Přítomný", 9}}}},
+     {{{u"Minulý", 8, FormField(&Conjugation::pastInfinitive)},
+       {u"Přítomný", 9, FormField(&Conjugation::presentInfinitive)}}}},
     {"GroupBox3",
      {5, 125, 306, 76},
      u" Základní časy ",
      80,
      221,
      3,
-     {{{u"Minulý čas", 2}, {u"Přítomný čas ", 5}, {u"Budoucí čas ", 7}}}},
+     {{{u"Minulý čas", 2, FormField(&Conjugation::past)},
+       {u"Přítomný čas ", 5, FormField(&Conjugation::present)},
+       {u"Budoucí čas ", 7, FormField(&Conjugation::future)}}}},
     {"GroupBox2",
      {320, 125, 275, 76},
      u" Příčestí ",
      60,
      211,
      3,
-     {{{u"Přítomné ", 4}, {u"Minulé", 3}, {u"Perfektní", 6}}}},
+     {{{u"Přítomné ", 4, FormField(&Conjugation::presentParticiple)},
+       {u"Minulé", 3, FormField(&Conjugation::pastParticiple)},
+       {u"Perfektní", 6, FormField(&Conjugation::perfectParticiple)}}}},
     {"GroupBox7",
      {5, 272, 306, 96},
      nullptr,
      100,
      201,
      4,
-     {{{u"Prostý", 17}, {u"Průběhový", 18}, {u"Prostý - trpný", 19}, {u"Průběhový - trpný", 20}}}},
+     {{{u"Prostý", 17, TenseField(Tense::PastSimple)},
+       {u"Průběhový", 18, TenseField(Tense::PastContinuous)},
+       {u"Prostý - trpný", 19, TenseField(Tense::PastSimplePassive)},
+       {u"Průběhový - trpný", 20, TenseField(Tense::PastContinuousPassive)}}}},
     {"GroupBox8",
      {320, 272, 306, 76},
      nullptr,
      85,
      216,
      3,
-     {{{u"Prostý", 21}, {u"Průběhový", 22}, {u"Prostý - trpný", 23}}}},
+     {{{u"Prostý", 21, TenseField(Tense::PastPerfect)},
+       {u"Průběhový", 22, TenseField(Tense::PastPerfectContinuous)},
+       {u"Prostý - trpný", 23, TenseField(Tense::PastPerfectPassive)}}}},
     {"GroupBox4",
      {5, 390, 306, 96},
      nullptr,
      100,
      201,
      4,
-     {{{u"Prostý", 10}, {u"Průběhový", 11}, {u"Prostý - trpný", 12}, {u"Průběhový - trpný", 16}}}},
+     {{{u"Prostý", 10, TenseField(Tense::PresentSimple)},
+       {u"Průběhový", 11, TenseField(Tense::PresentContinuous)},
+       {u"Prostý - trpný", 12, TenseField(Tense::PresentSimplePassive)},
+       {u"Průběhový - trpný", 16, TenseField(Tense::PresentContinuousPassive)}}}},
     {"GroupBox6",
      {320, 390, 306, 76},
      nullptr,
      85,
      216,
      3,
-     {{{u"Prostý", 13}, {u"Průběhový", 14}, {u"Prostý - trpný", 15}}}},
+     {{{u"Prostý", 13, TenseField(Tense::PresentPerfect)},
+       {u"Průběhový", 14, TenseField(Tense::PresentPerfectContinuous)},
+       {u"Prostý - trpný", 15, TenseField(Tense::PresentPerfectPassive)}}}},
     {"GroupBox9",
      {4, 515, 306, 76},
      nullptr,
      105,
      196,
      3,
-     {{{u"Prostý", 24}, {u"Průběhový", 25}, {u"Prostý - trpný", 26}}}},
+     {{{u"Prostý", 24, TenseField(Tense::FutureSimple)},
+       {u"Průběhový", 25, TenseField(Tense::FutureContinuous)},
+       {u"Prostý - trpný", 26, TenseField(Tense::FutureSimplePassive)}}}},
     {"GroupBox10",
      {321, 515, 306, 57},
      nullptr,
      85,
      216,
      2,
-     {{{u"Prostý", 27}, {u"Průběhový", 28}}}},
+     {{{u"Prostý", 27, TenseField(Tense::FuturePerfect)},
+       {u"Průběhový", 28, TenseField(Tense::FuturePerfectContinuous)}}}},
 }};
 
 // The tenses of the boxes without a caption (their headings stand on the

@@ -5,7 +5,6 @@
 
 #include "ClassicEdit.h"
 #include "Conjugation.h"
-#include "ConjugationLayout.h"
 #include "Ex3DButton.h"
 #include "FramedGroupBox.h"
 #include "Looks.h"
@@ -54,13 +53,13 @@ ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(she
     QWidget* content = sheet->content();
 
     auto* input = new ClassicEdit(ClassicEdit::Border::Sunken3D, content);
-    input->setObjectName(editName(1));
+    input->setObjectName(editName(L::kInputEdit));
     input->setFont(makeFont(notebookFont));
     // The library takes at most 255 characters; the composition cuts a
     // longer verb, so the field itself sets no limit.
     input->setMaxLength(std::numeric_limits<int>::max());
     input->setGeometry(toRect(L::kEdit1));
-    edits_[1] = input;
+    edits_[L::kInputEdit] = input;
 
     tenseButton_ = new TEx3DButton(content);
     tenseButton_->setObjectName(QStringLiteral("TenseButton"));
@@ -73,13 +72,14 @@ ConjugationPage::ConjugationPage(Sheet* sheet, TImageList* images) : QObject(she
     tenseButton_->setDropdownSymbol(false);
     tenseButton_->setCaption(fromUtf16(L::kTenseButtonCaption));
     tenseButton_->setCursor(Qt::PointingHandCursor);
-    // Enter in Edit1 conjugates as before; Tab leads on to the button, where
+    // Enter in the input conjugates as before; Tab leads on to the button, where
     // Space presses it, and Alt+C presses it from anywhere on the page.
     tenseButton_->setTakesFocus(true);
     tenseButton_->setToolTip(QStringLiteral("Časovat (Alt+C)"));
     auto* mnemonic = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), tenseButton_);
     mnemonic->setContext(Qt::WindowShortcut);
     connect(mnemonic, &QShortcut::activated, tenseButton_, &TEx3DButton::click);
+    connect(tenseButton_, &TEx3DButton::clicked, this, &ConjugationPage::TenseButtonClick);
 
     note_ = new QLabel(content);
     note_->setObjectName(QStringLiteral("VerbNote"));
@@ -124,13 +124,14 @@ void ConjugationPage::buildBoxes() {
             QLineEdit* field = makeResultField(row.edit, box);
             field->setGeometry(spec.fieldLeft, fieldTops[r], spec.fieldWidth, L::kFieldHeight);
             edits_[row.edit] = field;
+            fields_[FieldIndex(row.field)] = field;
         }
         boxes_[b] = box;
     }
 }
 
 void ConjugationPage::setTabOrder() {
-    QWidget::setTabOrder(edits_[1], tenseButton_);
+    QWidget::setTabOrder(input(), tenseButton_);
     QWidget* previous = tenseButton_;
     for (const char* name : L::kTabOrderBoxes) {
         const L::Box* spec = nullptr;
@@ -146,7 +147,7 @@ void ConjugationPage::setTabOrder() {
 }
 
 QLineEdit* ConjugationPage::edit(int number) const {
-    return number >= 1 && number <= kLastResultEdit ? edits_[number] : nullptr;
+    return number >= L::kInputEdit && number <= L::kLastEdit ? edits_[number] : nullptr;
 }
 
 FramedGroupBox* ConjugationPage::groupBox(const QString& name) const {
@@ -157,12 +158,12 @@ FramedGroupBox* ConjugationPage::groupBox(const QString& name) const {
 }
 
 void ConjugationPage::conjugate(const QString& verb) {
-    edits_[1]->setText(verb);
+    input()->setText(verb);
     showConjugationOf(verb);
 }
 
 void ConjugationPage::TenseButtonClick() {
-    showConjugationOf(edits_[1]->text());
+    showConjugationOf(input()->text());
 }
 
 namespace {
@@ -183,15 +184,15 @@ const VariantMarks& Marks() {
 void ConjugationPage::showConjugationOf(const QString& typed) {
     const std::string utf8 = typed.toStdString();
     Result<VerbGuide::PageConjugation> result = VerbGuide::ConjugateForPage(utf8, czechLookup_);
-    for (int number : kFieldOrder) {
-        edits_[number]->setPlaceholderText(QString());
-        edits_[number]->setToolTip(QString());
+    for (QLineEdit* field : fields_) {
+        field->setPlaceholderText(QString());
+        field->setToolTip(QString());
     }
     if (!result) {
         shown_.reset();
         ClearResultLabels();
-        for (int number : kFieldOrder)
-            edits_[number]->clear();
+        for (QLineEdit* field : fields_)
+            field->clear();
         note_->setText(QString::fromStdString(result.error()));
         return;
     }
@@ -199,8 +200,8 @@ void ConjugationPage::showConjugationOf(const QString& typed) {
     // An old or literary variant after the modern form carries its mark, on
     // the page and in what is copied from it.
     const VariantMarks& marks = Marks();
-    for (int number : kFieldOrder)
-        shown_->c.fields[number] = marks.apply(shown_->c.fields[number]);
+    for (const ConjugationField field : kConjugationFields)
+        shown_->c[field] = marks.apply(shown_->c[field]);
     const auto text = [](const std::string& s) { return QString::fromStdString(s); };
     const Conjugation& c = shown_->c;
     if (c.classTextSet)
@@ -213,12 +214,13 @@ void ConjugationPage::showConjugationOf(const QString& typed) {
     for (const std::string& remark : shown_->remarks)
         lines << text(remark);
     note_->setText(lines.join(QLatin1Char('\n')));
-    for (int number : kFieldOrder) {
-        edits_[number]->setText(text(c.edit(number)));
-        const VerbGuide::FieldReason& reason = shown_->reasons[number];
-        edits_[number]->setPlaceholderText(text(reason.shortText));
-        edits_[number]->setToolTip(text(reason.fullText));
+    for (std::size_t i = 0; i < kConjugationFields.size(); ++i) {
+        fields_[i]->setText(text(c[kConjugationFields[i]]));
+        const VerbGuide::FieldReason& reason = shown_->reasons[i];
+        fields_[i]->setPlaceholderText(text(reason.shortText));
+        fields_[i]->setToolTip(text(reason.fullText));
     }
+    emit conjugated(c);
 }
 
 void ConjugationPage::ClearResultLabels() {
@@ -248,7 +250,7 @@ QString ConjugationPage::resultsText() const {
     for (const L::Box& box : L::kBoxes) {
         QStringList lines;
         for (int r = 0; r < box.rowCount; ++r) {
-            const QString form = text(c.edit(box.rows[r].edit));
+            const QString form = text(c[box.rows[r].field]);
             if (form.isEmpty())
                 continue;
             lines << fromUtf16(box.rows[r].label).trimmed() + QLatin1Char('\t') + form;

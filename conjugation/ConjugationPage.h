@@ -2,14 +2,16 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 // The conjugation page: the window controls that stand on the page-57 sheet
-// (the input Edit1, the button TenseButton, nine group boxes with the result
-// fields Edit2 .. Edit28, the note line beside the class) and the
-// conjugation that fills them. The labels, the icons and the headings come
+// (the input, the button TenseButton, nine group boxes with the result
+// fields, the note line beside the class) and the conjugation that fills
+// them; which field shows which form or tense is the layout's
+// (ConjugationLayout.h). The labels, the icons and the headings come
 // from the page file; the result labels Label121, Label124 and Label125 are
 // among them. The composition itself is plain code (Conjugation.h); the page
 // converts to and from its UTF-8 once.
 #pragma once
 
+#include "ConjugationLayout.h"
 #include "VerbGuide.h"
 
 #include <QObject>
@@ -32,18 +34,22 @@ public:
     // one of its pictures); the page neither owns it nor the sheet.
     ConjugationPage(Sheet* sheet, TImageList* images);
 
-    // Puts the verb into Edit1 and conjugates it, as typing it and pressing
-    // " Časovat" would.
+    // Puts the verb into the input and conjugates it, as typing it and
+    // pressing " Časovat" would.
     void conjugate(const QString& verb);
 
-    // Conjugates the text of Edit1 (lower-cased unless it is a verb known
+    // Conjugates the text of the input (lower-cased unless it is a verb known
     // with its capitals) and writes the class, prefix and stem labels, the
     // note line with the remarks (VerbGuide::ConjugateForPage) and all 27
     // result fields; an empty field shows why it is empty. The class label
     // keeps its text for a class the page has no text for. Text that cannot
     // be a verb empties every field and label, and the note line says why.
-    // The owner connects the button's clicked() to this.
+    // The button's clicked() is connected to this.
     void TenseButtonClick();
+
+    // The conjugation the fields show (old variants marked); nullptr before
+    // the first one and after text that is not a verb.
+    const Conjugation* shown() const { return shown_ ? &shown_->c : nullptr; }
 
     // Where the page asks for the English verbs of a typed Czech verb (the
     // window asks the dictionary); none by default.
@@ -60,7 +66,12 @@ public:
     void ClearResultLabels();
 
     Sheet* sheet() const { return sheet_; }
-    // Edit1 is the input; 2 .. 28 are the result fields; nullptr otherwise.
+    // The typed verb's field.
+    QLineEdit* input() const { return edits_[ConjugationLayout::kInputEdit]; }
+    // The field that shows a form or a tense.
+    QLineEdit* field(ConjugationField field) const { return fields_[FieldIndex(field)]; }
+    // The field by the number in its object name, as tests
+    // name it; nullptr outside 1 .. 28.
     QLineEdit* edit(int number) const;
     TEx3DButton* tenseButton() const { return tenseButton_; }
     // GroupBox2 .. GroupBox10 by name; nullptr for another name.
@@ -68,6 +79,10 @@ public:
     // The line beside the class: what the typed form is, or why the text
     // was not conjugated.
     QLabel* noteLine() const { return note_; }
+
+signals:
+    // A verb was conjugated and its forms are shown.
+    void conjugated(const Conjugation& c);
 
 private:
     void buildBoxes();
@@ -77,7 +92,8 @@ private:
     Sheet* sheet_;
     TEx3DButton* tenseButton_ = nullptr;
     QLabel* note_ = nullptr;
-    std::array<QLineEdit*, 29> edits_{}; // index = Edit number, 1 .. 28 used
+    std::array<QLineEdit*, ConjugationLayout::kLastEdit + 1> edits_{}; // index = Edit number
+    std::array<QLineEdit*, kConjugationFields.size()> fields_{};       // index = FieldIndex
     std::array<FramedGroupBox*, 9> boxes_{};
     VerbGuide::CzechVerbLookup czechLookup_;
     std::optional<VerbGuide::PageConjugation> shown_;

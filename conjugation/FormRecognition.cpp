@@ -17,10 +17,10 @@ struct KindName {
 // In the order the note names them; "be" gives am, is and are all as a
 // present form, hence no person in the name.
 constexpr std::array<KindName, 4> kKindNames = {{
-    {kPastForm, "minulý čas"},
-    {kPastParticipleForm, "příčestí minulé"},
-    {kIngForm, "příčestí přítomné"},
-    {kPresentForm, "tvar přítomného času"},
+    {kTolvexFormPast, "minulý čas"},
+    {kTolvexFormPastParticiple, "příčestí minulé"},
+    {kTolvexFormIng, "příčestí přítomné"},
+    {kTolvexFormPresent, "tvar přítomného času"},
 }};
 constexpr const char* kAnyForm = "tvar";
 constexpr const char* kIs = " je ";

@@ -7,24 +7,19 @@
 // verb and says so; the search offers the base verb.
 #pragma once
 
+#include "tolvex.h"
+
 #include <string>
 #include <string_view>
 
-// The kinds of form, as the library's bits.
-inline constexpr int kPastForm = 1;
-inline constexpr int kPastParticipleForm = 2;
-inline constexpr int kIngForm = 4;
-inline constexpr int kPresentForm = 8;
-inline constexpr int kAlsoAVerbOfItsOwn = 16; // found = find / found
-
 struct RecognisedForm {
     std::string base; // empty: not an inflected form of another verb
-    int formKind = 0;
+    int formKind = 0; // TolvexFormKind bits
 
     bool recognised() const { return !base.empty(); }
     // The typed text is a verb too (saw = see / saw): it is conjugated itself
     // and the other reading only mentioned.
-    bool ambiguous() const { return recognised() && (formKind & kAlsoAVerbOfItsOwn); }
+    bool ambiguous() const { return recognised() && (formKind & kTolvexFormAlsoVerb); }
 };
 
 RecognisedForm RecogniseForm(std::string_view typed);

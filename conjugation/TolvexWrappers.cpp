@@ -20,17 +20,13 @@ std::string_view View(const char* answer) {
     return answer && *answer ? std::string_view(answer) : std::string_view();
 }
 
-std::string Text(std::string_view answer) {
+std::string Text(const char* answer) {
     std::string text;
-    Windows1250::appendAsUtf8(answer, text);
+    Windows1250::appendAsUtf8(View(answer), text);
     return text;
 }
 
-std::string Text(const char* answer) {
-    return Text(View(answer));
-}
-
-Raw::FormPair Pair(decltype(&::GetIrregularPast) operation, const Request& verb) {
+FormPair Pair(decltype(&::GetIrregularPast) operation, const Request& verb) {
     const char* form = nullptr;
     const char* alternative = nullptr;
     operation(verb.text(), &form, &alternative);
@@ -43,7 +39,7 @@ std::string_view Single(decltype(&::GetRegularPast) operation, const Request& ve
     return View(form);
 }
 
-Raw::TenseAnswer Tense(decltype(&::GetRegularTense) operation, const Request& verb, int tense) {
+TenseAnswer TenseOf(decltype(&::GetRegularTense) operation, const Request& verb, int tense) {
     const char* auxiliary = nullptr;
     const char* form = nullptr;
     const char* alternative = nullptr;
@@ -51,17 +47,7 @@ Raw::TenseAnswer Tense(decltype(&::GetRegularTense) operation, const Request& ve
     return {View(auxiliary), View(form), View(alternative)};
 }
 
-FormPair Copied(Raw::FormPair pair) {
-    return {Text(pair.form), Text(pair.alternative)};
-}
-
-TenseAnswer Copied(Raw::TenseAnswer answer) {
-    return {Text(answer.auxiliary), Text(answer.form), Text(answer.alternative)};
-}
-
 } // namespace
-
-namespace Raw {
 
 Classification ClassifyVerb(const Request& verb) {
     const char* prefix = nullptr;
@@ -83,7 +69,7 @@ std::string_view GetIrregularPresentParticiple(const Request& verb) {
 }
 
 TenseAnswer GetIrregularTense(const Request& verb, int tense) {
-    return Tense(tolvexApi().GetIrregularTense, verb, tense);
+    return TenseOf(tolvexApi().GetIrregularTense, verb, tense);
 }
 
 std::string_view GetRegularPast(const Request& verb) {
@@ -103,10 +89,8 @@ FormPair GetPresentForms(const Request& verb) {
 }
 
 TenseAnswer GetRegularTense(const Request& verb, int tense) {
-    return Tense(tolvexApi().GetRegularTense, verb, tense);
+    return TenseOf(tolvexApi().GetRegularTense, verb, tense);
 }
-
-} // namespace Raw
 
 void InitLibrary() {
     tolvexApi().InitLibrary();
@@ -118,47 +102,6 @@ int GetIrregularCount() {
 
 std::string GetIrregularCell(int row, int column) {
     return Text(tolvexApi().GetIrregularCell(row, column));
-}
-
-Classification ClassifyVerb(const Request& verb) {
-    const Raw::Classification c = Raw::ClassifyVerb(verb);
-    return {c.verbClass, Text(c.prefix), Text(c.stem)};
-}
-
-FormPair GetIrregularPast(const Request& verb) {
-    return Copied(Raw::GetIrregularPast(verb));
-}
-
-FormPair GetIrregularPastParticiple(const Request& verb) {
-    return Copied(Raw::GetIrregularPastParticiple(verb));
-}
-
-std::string GetIrregularPresentParticiple(const Request& verb) {
-    return Text(Raw::GetIrregularPresentParticiple(verb));
-}
-
-TenseAnswer GetIrregularTense(const Request& verb, int tense) {
-    return Copied(Raw::GetIrregularTense(verb, tense));
-}
-
-std::string GetRegularPast(const Request& verb) {
-    return Text(Raw::GetRegularPast(verb));
-}
-
-std::string GetRegularPastParticiple(const Request& verb) {
-    return Text(Raw::GetRegularPastParticiple(verb));
-}
-
-std::string GetRegularPresentParticiple(const Request& verb) {
-    return Text(Raw::GetRegularPresentParticiple(verb));
-}
-
-FormPair GetPresentForms(const Request& verb) {
-    return Copied(Raw::GetPresentForms(verb));
-}
-
-TenseAnswer GetRegularTense(const Request& verb, int tense) {
-    return Copied(Raw::GetRegularTense(verb, tense));
 }
 
 BaseVerb FindBaseVerb(const Request& typed) {

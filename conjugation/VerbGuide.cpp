@@ -30,9 +30,17 @@ constexpr int kPastColumn = 1;
 constexpr int kParticipleColumn = 2;
 constexpr int kMeaningColumn = 4;
 
-// The rows of the page by what they hold, for the reasons of empty fields.
-constexpr std::array<int, 7> kPassiveEdits = {19, 20, 23, 12, 16, 15, 26};
-constexpr std::array<int, 6> kContinuousEdits = {18, 22, 11, 14, 25, 28};
+// The tenses by what they hold, for the reasons of empty fields; a passive
+// continuous tense counts as passive.
+constexpr std::array<Tense, 7> kPassiveTenses = {
+    Tense::PastSimplePassive,    Tense::PastContinuousPassive,    Tense::PastPerfectPassive,
+    Tense::PresentSimplePassive, Tense::PresentContinuousPassive, Tense::PresentPerfectPassive,
+    Tense::FutureSimplePassive,
+};
+constexpr std::array<Tense, 6> kContinuousTenses = {
+    Tense::PastContinuous,           Tense::PastPerfectContinuous, Tense::PresentContinuous,
+    Tense::PresentPerfectContinuous, Tense::FutureContinuous,      Tense::FuturePerfectContinuous,
+};
 
 std::string_view Trimmed(std::string_view s) {
     const std::size_t first = s.find_first_not_of(" \t");
@@ -182,11 +190,14 @@ std::string MeaningsOfVerbsWrittenAlike(std::string_view verb) {
     return line;
 }
 
-const FieldReason* ReasonFor(std::string_view verbKind, int edit) {
+const FieldReason* ReasonFor(std::string_view verbKind, ConjugationField field) {
     std::string_view fieldKind = "other";
-    if (std::find(kPassiveEdits.begin(), kPassiveEdits.end(), edit) != kPassiveEdits.end())
+    const auto among = [&field](const auto& tenses) {
+        return !field.form && std::find(tenses.begin(), tenses.end(), field.tense) != tenses.end();
+    };
+    if (among(kPassiveTenses))
         fieldKind = "passive";
-    else if (std::find(kContinuousEdits.begin(), kContinuousEdits.end(), edit) != kContinuousEdits.end())
+    else if (among(kContinuousTenses))
         fieldKind = "continuous";
     for (const ReasonLine& line : ReasonLines())
         if (line.verbKind == verbKind && line.fieldKind == fieldKind)
@@ -296,14 +307,14 @@ Result<PageConjugation> ConjugateForPage(std::string_view typed, const CzechVerb
         verbKind = "modal";
         c.classTextSet = true;
         c.classText.assign(kModalClass);
-        c.fields[9] = modal->standIn;
+        c.presentInfinitive = modal->standIn;
     } else if (verb == "be") {
         verbKind = "be";
     }
-    for (int edit : kFieldOrder)
-        if (c.fields[edit].empty())
-            if (const FieldReason* reason = ReasonFor(verbKind, edit))
-                page.reasons[edit] = *reason;
+    for (std::size_t i = 0; i < kConjugationFields.size(); ++i)
+        if (c[kConjugationFields[i]].empty())
+            if (const FieldReason* reason = ReasonFor(verbKind, kConjugationFields[i]))
+                page.reasons[i] = *reason;
     return page;
 }
 

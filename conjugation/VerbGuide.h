@@ -62,7 +62,9 @@ struct FieldReason {
 struct PageConjugation {
     Conjugation c;
     std::vector<std::string> remarks;               // Czech lines, after c.note
-    std::array<FieldReason, kLastResultEdit + 1> reasons; // index = Edit number
+    std::array<FieldReason, kConjugationFields.size()> reasons; // index = FieldIndex
+
+    const FieldReason& reason(ConjugationField field) const { return reasons[FieldIndex(field)]; }
 };
 Result<PageConjugation> ConjugateForPage(std::string_view typed, const CzechVerbLookup& czech = {});
 

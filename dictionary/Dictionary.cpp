@@ -197,6 +197,7 @@ bool Dictionary::FindEnglish(const std::string& lemma, const std::string& query,
     if (m_verbs.irregularMeaning)
         hints.leadingMeanings = m_verbs.irregularMeaning(Lowercase(lemma));
     hints.knownVerb = verbForm || !hints.leadingMeanings.empty();
+    hints.spelling = lemma;
     Entry entry = MergeRecords(Direction::EnglishCzech, *records, hints);
     const std::string headword = Lowercase(entry.headword) == Lowercase(lemma) ? entry.headword : lemma;
     outcome.found.push_back({query, headword, source, formNote, std::move(entry)});

@@ -52,12 +52,20 @@ TOLVEX_API void GetRegularTense(const char* verb, int tense, const char** auxili
  * "travelled" -> "travel", "studies" -> "study", "stopped" -> "stop".
  * Returns the base verb, or "" when the text is not a recognised inflected form
  * of another verb (also for a base verb itself, "" and NULL input).
- * *formKind (may be NULL) receives a bit set: 1 past, 2 past participle,
- * 4 present participle (-ing), 8 third person singular (-s; also am/is/are
- * for "be"), and 16 when the typed text is also a verb of its own (found =
- * find/found, lay = lie/lay, saw = see/saw): then the caller conjugates the
- * typed verb itself and only mentions the other reading. 0 with "". */
+ * *formKind (may be NULL) receives a set of TolvexFormKind bits; 0 with "". */
 TOLVEX_API const char* FindBaseVerb(const char* typed, int* formKind);
+
+/* The kinds of an inflected form, as FindBaseVerb reports them. */
+enum TolvexFormKind {
+    kTolvexFormPast = 1,
+    kTolvexFormPastParticiple = 2,
+    kTolvexFormIng = 4,     /* present participle */
+    kTolvexFormPresent = 8, /* third person singular (-s; also am/is/are for "be") */
+    /* The typed text is also a verb of its own (found = find/found, lay =
+     * lie/lay, saw = see/saw): the caller conjugates the typed verb itself
+     * and only mentions the other reading. */
+    kTolvexFormAlsoVerb = 16
+};
 
 /* The same operations as pointer types, for callers that bind them at run time. */
 typedef void (*TolvexInitLibraryFn)(void);

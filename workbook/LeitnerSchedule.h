@@ -20,6 +20,7 @@ struct ItemProgress {
     int answered = 0;      // how many times it was answered
     int missed = 0;        // how many of those were wrong
     QDate lastMissed;      // the last day it was answered wrongly
+    int typos = 0;         // how many of the misses were typos only (never more than `missed`)
 
     bool isNew() const { return !due.isValid(); }
     bool isDue(QDate today) const { return !isNew() && due <= today; }

@@ -31,7 +31,7 @@ int CountFromJson(const QJsonValue& value) {
     return d >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(d);
 }
 
-std::optional<ItemProgress> ItemFromJson(const QJsonValue& value) {
+std::optional<ItemProgress> ItemFromJson(const QJsonValue& value, int version) {
     if (!value.isObject()) return std::nullopt;
     const QJsonObject o = value.toObject();
     ItemProgress item;
@@ -44,8 +44,11 @@ std::optional<ItemProgress> ItemFromJson(const QJsonValue& value) {
         item.lastMissed = QDate::fromString(lastMissed.toString(), Qt::ISODate);
         if (!item.lastMissed.isValid()) return std::nullopt;
     }
+    // Version 1 knew no typos: its items have none.
+    const QJsonValue typos = o.value(QLatin1String("typos"));
+    if (version >= 2 && !typos.isUndefined()) item.typos = CountFromJson(typos);
     if (item.box < kFirstBox || item.box > kLastBox || !item.due.isValid() || item.answered < 1
-        || item.missed < 0 || item.missed > item.answered)
+        || item.missed < 0 || item.missed > item.answered || item.typos < 0 || item.typos > item.missed)
         return std::nullopt;
     return item;
 }
@@ -98,6 +101,10 @@ QByteArray ProgressToJson(const WorkbookProgress& progress) {
             out += DateText(it->lastMissed).toLatin1();
             out += '"';
         }
+        if (it->typos > 0) {
+            out += ",\"typos\":";
+            out += QByteArray::number(it->typos);
+        }
         out += '}';
     }
     out += "},\"practiceDays\":[";
@@ -124,7 +131,7 @@ Result<WorkbookProgress, QString> ProgressFromJson(const QByteArray& bytes, int*
     int bad = 0;
     const QJsonObject items = root.value(QLatin1String("items")).toObject();
     for (auto it = items.begin(); it != items.end(); ++it) {
-        if (const std::optional<ItemProgress> item = ItemFromJson(it.value()))
+        if (const std::optional<ItemProgress> item = ItemFromJson(it.value(), version))
             progress.items.insert(it.key(), *item);
         else
             ++bad;

@@ -6,10 +6,17 @@
 // replaced atomically after every answer. Several windows may share it: each
 // save first merges what the others saved since (see MergeProgress).
 //
-//   {"version": 1,
+//   {"version": 2,
 //    "items": {"nepravidelna:go": {"box": 2, "due": "2026-12-18", "answered": 3,
-//                                  "missed": 1, "lastMissed": "2026-12-16"}},
+//                                  "missed": 1, "lastMissed": "2026-12-16"},
+//              "kapitola:articles:a-teacher": {"box": 1, "due": "2026-12-17", "answered": 1,
+//                                              "missed": 1, "lastMissed": "2026-12-16", "typos": 1}},
 //    "practiceDays": ["2026-12-15", "2026-12-16"]}
+//
+// Version 2 added the chapters' items and "typos" (misses that were typos
+// only; left out when 0). A version 1 file is read as it is (no typos) and
+// written as version 2 at the next save. A file of a newer version than this
+// program's is never written over: it is kept beside (see LoadProgress).
 
 #include "Result.h"
 #include "WorkbookProgress.h"
@@ -17,7 +24,7 @@
 #include <QByteArray>
 #include <QString>
 
-inline constexpr int kProgressFileVersion = 1;
+inline constexpr int kProgressFileVersion = 2;
 // Far above any real progress: the whole workbook is about 1,500 items
 // (150 kB), 10,000 items take about 1 MB. A larger file is kept beside and
 // not read, so that opening and every answer stay quick.

@@ -3,6 +3,8 @@
 
 #include "SpokenAnswer.h"
 
+#include "WorkbookChapters.h"
+
 #include "CarrierPhrases.h"
 
 namespace {
@@ -37,6 +39,13 @@ SpeechPlan SpokenAnswer(const WorkbookItem& item) {
             return {};
         const FormSlot slot = item.tenseCode == kPastSimpleCode ? FormSlot::Past : FormSlot::Infinitive;
         return {SpeechStep{SpeechStep::Kind::Say, SpokenText(answer, slot), 0}};
+    }
+    case Exercise::Chapter: {
+        // The English sentence as it is right (a Czech prompt is never spoken).
+        if (!item.chapterItem)
+            return {};
+        const std::string sentence = NormalizeSpaces(RightSentence(*item.chapterItem).toStdString());
+        return sentence.empty() ? SpeechPlan{} : PlanSentence(sentence);
     }
     }
     return {};

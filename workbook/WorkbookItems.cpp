@@ -85,6 +85,8 @@ QString ItemDescription(const WorkbookItem& item) {
                     .arg(item.verb, Qs(tense.czech).toLower(),
                          Qs(kPersonLongNames[size_t(std::clamp(item.person, 0, 5))]));
         break;
+    case Exercise::Chapter:
+        break;
     }
     return item.prompt;
 }
@@ -94,6 +96,7 @@ QString ExerciseTitle(Exercise exercise) {
     case Exercise::IrregularForms: return QStringLiteral("Nepravidelná slovesa");
     case Exercise::FromCzech: return QStringLiteral("Z češtiny");
     case Exercise::Tenses: return QStringLiteral("Časy");
+    case Exercise::Chapter: return QStringLiteral("Cvičení ke kapitolám");
     }
     return {};
 }

@@ -5,16 +5,20 @@
 // The exercises of the workbook and their items. An item is one question with
 // one or more blanks; its id is stable across runs, so progress stays with it.
 
+#include "ChapterExercises.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 enum class Exercise {
     IrregularForms, // infinitive and meaning shown: past and past participle asked
     FromCzech,      // meaning shown: the three forms asked
     Tenses,         // tense, person and verb shown: the form asked
+    Chapter,        // a grammar chapter's exercises (WorkbookChapters.h)
 };
 
 // One row of the irregular verbs table.
@@ -62,6 +66,8 @@ struct WorkbookItem {
     int person = 0;    // 0..5 (Tenses only)
     QList<Blank> blanks;
     QList<OtherVerb> otherVerbs; // FromCzech only
+    QString chapter;                     // Chapter only: the chapter's file name ("articles")
+    std::optional<ChapterItem> chapterItem; // Chapter only: the item as its file gives it
 };
 
 // The item as the overview names it in Czech, e.g. "buy – přítomný prostý,

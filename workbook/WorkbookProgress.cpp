@@ -7,8 +7,11 @@
 
 #include <algorithm>
 
-void WorkbookProgress::recordAnswer(const QString& itemId, bool right, QDate today) {
-    items[itemId] = AfterAnswer(items.value(itemId), right, today);
+void WorkbookProgress::recordAnswer(const QString& itemId, bool right, QDate today, bool typo) {
+    ItemProgress& item = items[itemId];
+    const int missedBefore = item.missed;
+    item = AfterAnswer(item, right, today);
+    if (typo && !right && item.missed > missedBefore) ++item.typos; // stops with `missed`
     if (practiceDays.isEmpty() || practiceDays.last() < today) {
         practiceDays << today;
     } else if (!practiceDays.contains(today)) { // the clock went back: keep the list ordered

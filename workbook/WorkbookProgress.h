@@ -21,8 +21,9 @@ struct WorkbookProgress {
     QHash<QString, ItemProgress> items; // by item id; an item never answered is absent
     QList<QDate> practiceDays;           // ascending, each day once
 
-    // Records one answer given on `today`.
-    void recordAnswer(const QString& itemId, bool right, QDate today);
+    // Records one answer given on `today`. A typo is a wrong answer (the
+    // item falls back like any miss) counted among the typos as well.
+    void recordAnswer(const QString& itemId, bool right, QDate today, bool typo = false);
 };
 
 // Two records of one learner's progress (two windows on one file): of each

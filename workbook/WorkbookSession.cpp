@@ -5,6 +5,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 WorkbookSession::WorkbookSession(QString progressPath, TodaySource today)
     : m_path(std::move(progressPath)), m_today(std::move(today)) {}
 
@@ -25,11 +27,20 @@ QStringList WorkbookSession::idsOf(Exercise exercise) const {
 }
 
 void WorkbookSession::start(Exercise exercise, const QStringList& only, int size) {
+    startAmong(exercise, [&](const WorkbookItem& item) { return only.isEmpty() || only.contains(item.verb); }, size);
+}
+
+void WorkbookSession::startChapter(const QString& chapter, int size) {
+    startAmong(Exercise::Chapter, [&](const WorkbookItem& item) { return item.chapter == chapter; }, size);
+}
+
+void WorkbookSession::startAmong(Exercise exercise, const std::function<bool(const WorkbookItem&)>& keep,
+                                 int size) {
     const QList<WorkbookItem> all = m_items.value(exercise);
     QHash<QString, WorkbookItem> byId;
     QStringList ids;
     for (const WorkbookItem& item : all) {
-        if (!only.isEmpty() && !only.contains(item.verb)) continue;
+        if (!keep(item)) continue;
         byId.insert(item.id, item);
         ids << item.id;
     }
@@ -85,6 +96,13 @@ CheckedAnswer WorkbookSession::check(const QStringList& answers) {
     CheckedAnswer result;
     if (!hasCurrent()) return result;
     const WorkbookItem& item = current();
+    if (item.chapterItem) {
+        result = checkChapterItem(item, answers);
+        if (result.right) ++m_right;
+        m_progress.recordAnswer(item.id, result.right, m_today(), result.typo);
+        result.saveError = save();
+        return result;
+    }
     // Another verb named in the first blank ("make" for "dělat, udělat") is
     // checked as that verb: accepted, or wrong with the reason.
     result.against = item.blanks;
@@ -109,6 +127,30 @@ CheckedAnswer WorkbookSession::check(const QStringList& answers) {
     if (result.right) ++m_right;
     m_progress.recordAnswer(item.id, result.right, m_today());
     result.saveError = save();
+    return result;
+}
+
+CheckedAnswer WorkbookSession::checkChapterItem(const WorkbookItem& item, const QStringList& answers) const {
+    CheckedAnswer result;
+    const ChapterItem& c = *item.chapterItem;
+    const ItemCheck checked = CheckChapterItem(c, answers);
+    result.gaps = checked.gaps;
+    result.right = checked.allRight();
+    result.typo = !result.right && std::all_of(checked.gaps.begin(), checked.gaps.end(), [](const GapCheck& g) {
+        return g.verdict == GapVerdict::Right || g.verdict == GapVerdict::Typo;
+    });
+    // The letters are marked against the answer the checking found nearest.
+    for (qsizetype i = 0; i < checked.gaps.size(); ++i) {
+        const GapCheck& gap = checked.gaps[i];
+        result.against << Blank{item.blanks.value(i).label, {gap.right}};
+        AnswerVerdict verdict = CheckAnswer(answers.value(i), {gap.right});
+        verdict.right = gap.verdict == GapVerdict::Right;
+        result.blanks << verdict;
+    }
+    if (!result.right) {
+        result.why = c.why;
+        result.rule = c.place;
+    }
     return result;
 }
 

@@ -7,6 +7,7 @@
 // recorded and saved at once, so a crash loses at most the answer being typed.
 
 #include "AnswerCheck.h"
+#include "ExerciseCheck.h"
 #include "ProgressFile.h"
 #include "WorkbookItems.h"
 
@@ -25,6 +26,13 @@ struct CheckedAnswer {
     bool right = false;          // every blank right
     QString note;                // Czech: which verb was meant and why, when another one was given
     QString saveError;           // set the first time saving fails, then not again
+    // A chapter's item: each gap's verdict (right, typo, wrong, empty) and
+    // the accepted answer nearest to what was typed; `blanks` mark the
+    // letters against that answer.
+    QList<GapCheck> gaps;
+    bool typo = false; // not right, but every gap not right is only a typo: the rule is known, the item comes back
+    QString why;       // Czech: the item's explanation, when not right
+    RulePlace rule;    // where the item's rule is explained, when not right (page empty otherwise)
 };
 
 class WorkbookSession {
@@ -43,6 +51,9 @@ public:
     // then new ones (at most `size`).
     // `only`, when not empty, keeps to those verbs (a pattern group).
     void start(Exercise exercise, const QStringList& only = {}, int size = kDefaultSessionSize);
+    // Starts a session of one grammar chapter's items (Exercise::Chapter),
+    // chosen as `start` chooses: `chapter` is its file name ("articles").
+    void startChapter(const QString& chapter, int size = kDefaultSessionSize);
     // Starts a session of today's mistakes in every exercise that have not
     // been answered right since.
     void startMistakes();
@@ -73,6 +84,8 @@ public:
 
 private:
     QStringList idsOf(Exercise exercise) const;
+    void startAmong(Exercise exercise, const std::function<bool(const WorkbookItem&)>& keep, int size);
+    CheckedAnswer checkChapterItem(const WorkbookItem& item, const QStringList& answers) const;
     QString save(ProgressSave mode = ProgressSave::Merge);
 
     QString m_path;

@@ -29,8 +29,8 @@ void ConjugateAndCheck(std::string_view text) {
         return;
     Check(Utf8::isValid(c->typed));
     Check(c->typed.size() <= 4 * 255);
-    for (const std::string& field : c->fields)
-        Check(field.find_first_of("\t\n\r") == std::string::npos);
+    for (const ConjugationField field : kConjugationFields)
+        Check((*c)[field].find_first_of("\t\n\r") == std::string::npos);
 }
 
 } // namespace

@@ -176,6 +176,11 @@ TEST_F(StudyFeatures, SpeakerBesideTheVerbAndTranscriptionsOfItsForms) {
     EXPECT_TRUE(page->edit(2)->toolTip().contains("/red/")) << page->edit(2)->toolTip().toStdString();
     page->conjugate("work"); // no transcription for a regular verb
     EXPECT_TRUE(page->edit(2)->toolTip().isEmpty());
+    // The same verb twice keeps its transcription, on the infinitive too.
+    page->conjugate("read");
+    page->conjugate("read");
+    for (int edit : {2, 3, 9})
+        EXPECT_TRUE(page->edit(edit)->toolTip().contains("/red/")) << "Edit" << edit;
 }
 
 TEST(WordUnderMouse, WordsAroundAPlace) {

@@ -31,9 +31,6 @@ protected:
         sheet.reset(createSheet(QStringLiteral("57"), nullptr));
         ASSERT_NE(sheet, nullptr);
         page = new ConjugationPage(sheet.get(), images.get());
-        // The window connects the button this way.
-        QObject::connect(page->tenseButton(), &TEx3DButton::clicked, page,
-                         [this] { page->TenseButtonClick(); });
         sheet->resize(700, 650);
         sheet->show();
     }

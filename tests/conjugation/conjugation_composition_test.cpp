@@ -5,6 +5,7 @@
 // wrappers, against a test double of the verb library.
 #include "Conjugation.h"
 #include "FakeTolvex.h"
+#include "FieldOfEdit.h"
 #include "TolvexWrappers.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ using Fields = std::map<int, std::string>;
 
 Ops Expected(const Ops& front, const char* tenseOperation) {
     Ops ops = front;
-    ops.insert(ops.end(), kTenseFields.size(), tenseOperation);
+    ops.insert(ops.end(), kTenseCount, tenseOperation);
     return ops;
 }
 
@@ -31,19 +32,28 @@ Conjugation Conjugated(std::string_view verb) {
 
 void ExpectFields(const Conjugation& c, const Fields& expected) {
     for (const auto& [edit, text] : expected)
-        EXPECT_EQ(c.edit(edit), text) << "Edit" << edit;
+        EXPECT_EQ(c[FieldOfEdit(edit)], text) << "Edit" << edit;
 }
 
 TEST(FieldTables, CoverTheTwentySevenFieldsOnce) {
-    std::vector<int> seen(kLastResultEdit + 1, 0);
-    for (int edit : kFieldOrder)
-        ++seen[edit];
-    for (int edit = 2; edit <= kLastResultEdit; ++edit)
+    // The page's fields Edit2 .. Edit28 show every result once.
+    std::vector<int> seen(ConjugationLayout::kLastEdit + 1, 0);
+    for (const ConjugationField field : kConjugationFields)
+        ++seen[EditOfField(field)];
+    EXPECT_EQ(seen[0], 0);
+    for (int edit = 2; edit <= ConjugationLayout::kLastEdit; ++edit)
         EXPECT_EQ(seen[edit], 1) << edit;
-    for (std::size_t i = 1; i < kTenseFields.size(); ++i)
-        EXPECT_LT(kTenseFields[i - 1].code, kTenseFields[i].code);
-    for (std::size_t i = 0; i < kTenseFields.size(); ++i)
-        EXPECT_EQ(kFieldOrder[8 + i], kTenseFields[i].edit);
+    for (std::size_t i = 0; i < kConjugationFields.size(); ++i)
+        EXPECT_EQ(FieldIndex(kConjugationFields[i]), i);
+    // The tenses follow the forms in ascending tense code.
+    for (std::size_t i = 1; i < kTenseCount; ++i)
+        EXPECT_LT(kTenseCodes[i - 1], kTenseCodes[i]);
+    for (std::size_t i = 0; i < kTenseCount; ++i) {
+        const auto tense = static_cast<Tense>(i);
+        EXPECT_EQ(kConjugationFields[kForms.size() + i], TenseField(tense));
+        EXPECT_EQ(TenseOfCode(TenseCode(tense)), tense);
+    }
+    EXPECT_EQ(TenseOfCode(100), std::nullopt);
 }
 
 TEST(Conjugate, RegularVerbAsksOnlyTheRegularOperations) {
@@ -66,8 +76,8 @@ TEST(Conjugate, RegularVerbAsksOnlyTheRegularOperations) {
               Expected({"FindBaseVerb", "ClassifyVerb", "GetRegularPast", "GetRegularPastParticiple",
                         "GetRegularPresentParticiple", "GetPresentForms"},
                        "GetRegularTense"));
-    for (std::size_t i = 0; i < kTenseFields.size(); ++i)
-        EXPECT_EQ(fake.calls[6 + i].tense, kTenseFields[i].code);
+    for (std::size_t i = 0; i < kTenseCount; ++i)
+        EXPECT_EQ(fake.calls[6 + i].tense, kTenseCodes[i]);
     for (const auto& call : fake.calls)
         EXPECT_EQ(call.verb, "play") << call.operation;
     EXPECT_TRUE(c.classTextSet);
@@ -161,8 +171,9 @@ TEST(Conjugate, JoinsFormsWithThePrefixOnBothSides) {
         fake.answers["GetIrregularPast"] = {j.form, j.alternative};
         fake.tenses[110] = {"", j.form, j.alternative};
         const Conjugation c = Conjugated("verb");
-        EXPECT_EQ(c.edit(2), j.joined) << j.prefix << " " << (j.form ? j.form : "(null)");
-        EXPECT_EQ(c.edit(17), j.joined) << j.prefix << " " << (j.form ? j.form : "(null)");
+        EXPECT_EQ(c.past, j.joined) << j.prefix << " " << (j.form ? j.form : "(null)");
+        EXPECT_EQ(c.tense(Tense::PastSimple), j.joined)
+            << j.prefix << " " << (j.form ? j.form : "(null)");
     }
 }
 
@@ -203,8 +214,8 @@ TEST(ConjugateInto, ConjugatesLikeConjugateWhateverWasThereBefore) {
         fake.base = "understand";
         fake.formKind = 1;
         fake.answers["GetIrregularPast"] = {"stood", "standed"};
-        for (const TenseField& f : kTenseFields)
-            fake.tenses[f.code] = {"will have been", "standing", "standin"};
+        for (const int code : kTenseCodes)
+            fake.tenses[code] = {"will have been", "standing", "standin"};
         ASSERT_TRUE(ConjugateInto("understood", reused).ok());
         EXPECT_FALSE(reused.base.empty());
         EXPECT_FALSE(reused.note.empty());
@@ -226,14 +237,14 @@ TEST(ConjugateInto, ConjugatesLikeConjugateWhateverWasThereBefore) {
     EXPECT_EQ(reused.classText, fresh.classText);
     EXPECT_EQ(reused.prefix, fresh.prefix);
     EXPECT_EQ(reused.stem, fresh.stem);
-    for (int edit = 0; edit <= kLastResultEdit; ++edit)
-        EXPECT_EQ(reused.edit(edit), fresh.edit(edit)) << "Edit" << edit;
+    for (const ConjugationField field : kConjugationFields)
+        EXPECT_EQ(reused[field], fresh[field]) << "Edit" << EditOfField(field);
 
     const Result<Done> refused = ConjugateInto("go!", reused);
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), "„go!“ není anglické sloveso: obsahuje znak „!“.");
     EXPECT_EQ(reused.typed, "go");
-    EXPECT_EQ(reused.edit(2), "went");
+    EXPECT_EQ(reused.past, "went");
 }
 
 TEST(Conjugate, HavingAndToHaveAppearOnceBeforeAParticipleWithAlternative) {
@@ -257,13 +268,13 @@ TEST(Conjugate, FieldsTheLibraryLeavesEmptyStayEmpty) {
         fake.verbClass = verbClass;
         fake.prefix = "over";
         fake.stem = "do";
-        for (const TenseField& f : kTenseFields)
-            fake.tenses[f.code] = {"will have been", "", ""};
+        for (const int code : kTenseCodes)
+            fake.tenses[code] = {"will have been", "", ""};
         const Conjugation c = Conjugated("overdo");
-        for (int edit : kFieldOrder) {
-            if (edit == 9)
+        for (const ConjugationField field : kConjugationFields) {
+            if (field == FormField(&Conjugation::presentInfinitive))
                 continue; // the verb itself
-            EXPECT_EQ(c.edit(edit), "") << "Edit" << edit;
+            EXPECT_EQ(c[field], "") << "Edit" << EditOfField(field);
         }
     }
 }
@@ -310,7 +321,7 @@ TEST(Conjugate, PresentFormsJoinedLikeAlternatives) {
         FakeTolvex fake;
         fake.verbClass = 1;
         fake.answers["GetPresentForms"] = {p.first, p.second};
-        EXPECT_EQ(Conjugated("x").edit(5), p.shown) << p.shown;
+        EXPECT_EQ(Conjugated("x").present, p.shown) << p.shown;
     }
 }
 
@@ -361,7 +372,7 @@ TEST(Conjugate, ModalVerbGetsNothingAddedThatEnglishLacks) {
         {27, "will have been able to"},
         {28, ""},
     };
-    ASSERT_EQ(expected.size(), kFieldOrder.size());
+    ASSERT_EQ(expected.size(), kConjugationFields.size());
     ExpectFields(c, expected);
 }
 
@@ -369,9 +380,9 @@ TEST(Conjugate, FutureIsTheLibrarysFutureSimple) {
     FakeTolvex fake;
     fake.verbClass = 0;
     fake.tenses[150] = {"will", "walk", ""};
-    EXPECT_EQ(Conjugated("walk").edit(7), "will walk");
+    EXPECT_EQ(Conjugated("walk").future, "will walk");
     fake.tenses[150] = {"", "", ""};
-    EXPECT_EQ(Conjugated("walk").edit(7), "");
+    EXPECT_EQ(Conjugated("walk").future, "");
 }
 
 TEST(Conjugate, ClassAboveTwoTakesTheIrregularPathWithoutTheStem) {
@@ -389,8 +400,8 @@ TEST(Conjugate, ClassAboveTwoTakesTheIrregularPathWithoutTheStem) {
         EXPECT_EQ(call.verb, "typed") << call.operation;
     EXPECT_EQ(fake.calls[2].operation, "GetIrregularPast");
     EXPECT_EQ(fake.calls.back().operation, "GetIrregularTense");
-    EXPECT_EQ(c.edit(2), "pran");
-    EXPECT_EQ(c.edit(9), "ptyped");
+    EXPECT_EQ(c.past, "pran");
+    EXPECT_EQ(c.presentInfinitive, "ptyped");
 }
 
 TEST(Conjugate, NegativeClassTakesTheRegularPathWithoutPrefix) {
@@ -404,7 +415,7 @@ TEST(Conjugate, NegativeClassTakesTheRegularPathWithoutPrefix) {
     EXPECT_EQ(c.prefix, "");
     EXPECT_EQ(c.stem, "typed");
     EXPECT_EQ(fake.calls[2].operation, "GetRegularPast");
-    EXPECT_EQ(c.edit(2), "typeded");
+    EXPECT_EQ(c.past, "typeded");
 }
 
 TEST(Conjugate, TakesTheVerbExactlyAsTyped) {
@@ -462,7 +473,7 @@ TEST(Conjugate, RecognisedFormsAreConjugatedAsTheirBaseVerb) {
         EXPECT_EQ(c.base, f.baseColumn);
         EXPECT_EQ(c.note, f.note);
         EXPECT_EQ(c.stem, f.conjugated);
-        EXPECT_EQ(c.edit(9), f.conjugated);
+        EXPECT_EQ(c.presentInfinitive, f.conjugated);
     }
 }
 
@@ -517,7 +528,7 @@ TEST(Conjugate, CutsTheVerbToTheLibrarysLengthBeforeComposing) {
     const Conjugation c = Conjugated(std::string(300, 'a'));
     EXPECT_TRUE(c.cut);
     EXPECT_EQ(c.typed, std::string(255, 'a'));
-    EXPECT_EQ(c.edit(9), std::string(255, 'a'));
+    EXPECT_EQ(c.presentInfinitive, std::string(255, 'a'));
     for (const auto& call : fake.calls)
         EXPECT_EQ(call.verb, std::string(255, 'a')) << call.operation;
 
@@ -542,7 +553,9 @@ TEST(Wrappers, ReadNullAsEmptyAndDecodeWindows1250) {
     fake.answers["GetIrregularPast"] = {nullptr, "\xe8\xed\xf8"};
     const Tolvex::FormPair past = Tolvex::GetIrregularPast("x");
     EXPECT_EQ(past.form, "");
-    EXPECT_EQ(past.alternative, "číř");
+    EXPECT_EQ(past.alternative, "\xe8\xed\xf8"); // the library's own text
+    fake.verbClass = 1;
+    EXPECT_EQ(Conjugated("x").past, "číř"); // decoded as it is composed
     EXPECT_EQ(Tolvex::GetIrregularCell(1, 0), "cell");
     EXPECT_EQ(Tolvex::GetIrregularCell(2, 0), "");
     fake.verbClass = 2;
@@ -580,8 +593,8 @@ TEST(Conjugate, AnswersLongerThanTheVerbKeepEveryField) {
     fake.answers["GetIrregularPast"] = {longForm.c_str(), "went"};
     fake.answers["GetIrregularPastParticiple"] = {longForm.c_str(), ""};
     fake.answers["GetIrregularPresentParticiple"] = {"going"};
-    for (const TenseField& f : kTenseFields)
-        fake.tenses[f.code] = {"had been", longForm.c_str(), "alt"};
+    for (const int code : kTenseCodes)
+        fake.tenses[code] = {"had been", longForm.c_str(), "alt"};
     const Conjugation c = Conjugated("go");
     ExpectFields(c, {{2, longForm + "/went"},
                      {6, "having " + longForm},

@@ -4,6 +4,7 @@
 // The binding to the real libtolvex and the composition on top of it: what the
 // conjugation page and brevanta-conjugate show.
 #include "Conjugation.h"
+#include "FieldOfEdit.h"
 #include "TolvexApi.h"
 #include "TolvexWrappers.h"
 
@@ -57,8 +58,8 @@ Conjugation Conjugated(std::string_view verb) {
 
 std::vector<std::string> Fields(const Conjugation& c) {
     std::vector<std::string> fields;
-    for (int edit : kFieldOrder)
-        fields.push_back(c.edit(edit));
+    for (const ConjugationField field : kConjugationFields)
+        fields.push_back(c[field]);
     return fields;
 }
 
@@ -180,7 +181,7 @@ TEST_F(RealLibrary, AlternativesPhrasalVerbsAndCapitals) {
     for (const auto& c : cases) {
         const Conjugation conjugation = Conjugated(c.verb);
         for (const auto& [edit, text] : c.fields)
-            EXPECT_EQ(conjugation.edit(edit), text) << c.verb << " Edit" << edit;
+            EXPECT_EQ(conjugation[FieldOfEdit(edit)], text) << c.verb << " Edit" << edit;
     }
     EXPECT_EQ(Conjugated("misunderstand").prefix, "misunder");
 }
@@ -196,8 +197,8 @@ TEST_F(RealLibrary, FutureIsWillAndTheVerbForEveryVerbButTheModals) {
     for (const std::string& verb : verbs) {
         const Result<Conjugation> c = Conjugate(verb);
         ASSERT_TRUE(c.ok()) << verb;
-        EXPECT_EQ(c->edit(7), "will " + c->edit(9)) << verb;
-        EXPECT_EQ(c->edit(7), c->edit(24)) << verb;
+        EXPECT_EQ(c->future, "will " + c->presentInfinitive) << verb;
+        EXPECT_EQ(c->future, c->tense(Tense::FutureSimple)) << verb;
     }
 }
 
@@ -233,7 +234,7 @@ TEST_F(RealLibrary, RecognisedAndAmbiguousForms) {
         EXPECT_EQ(c.stem, r.stem);
         EXPECT_EQ(c.base, r.base);
         EXPECT_EQ(c.note, r.note);
-        EXPECT_EQ(c.edit(2), r.past);
+        EXPECT_EQ(c.past, r.past);
     }
     // lay is a verb of its own too; the other reading is named. "left" is
     // no verb of its own in English: it is conjugated as leave.
@@ -255,10 +256,11 @@ TEST_F(RealLibrary, ModalVerbsShowNoInventedForms) {
     for (const auto& m : modals) {
         SCOPED_TRACE(m.verb);
         const Conjugation c = Conjugated(m.verb);
-        EXPECT_EQ(c.edit(9), m.verb);
+        EXPECT_EQ(c.presentInfinitive, m.verb);
         const std::string willModal = std::string("will ") + m.verb;
-        for (int edit : kFieldOrder) {
-            const std::string& f = c.edit(edit);
+        for (const ConjugationField field : kConjugationFields) {
+            const int edit = EditOfField(field);
+            const std::string& f = c[field];
             if (m.pureModal) {
                 EXPECT_NE(f.substr(0, willModal.size()), willModal) << "Edit" << edit;
             }
@@ -268,9 +270,9 @@ TEST_F(RealLibrary, ModalVerbsShowNoInventedForms) {
         }
     }
     const Conjugation can = Conjugated("can");
-    EXPECT_EQ(can.edit(5), "can");
-    EXPECT_EQ(can.edit(7), can.edit(24)); // the library's future simple
-    EXPECT_NE(can.edit(7).find("be able to"), std::string::npos) << can.edit(7);
+    EXPECT_EQ(can.present, "can");
+    EXPECT_EQ(can.future, can.tense(Tense::FutureSimple)); // the library's future simple
+    EXPECT_NE(can.future.find("be able to"), std::string::npos) << can.future;
 }
 
 // Verbs that take no object have no passive: the library leaves those fields
@@ -280,18 +282,18 @@ TEST_F(RealLibrary, PassiveFieldsOfVerbsWithoutObjectAreEmpty) {
     for (const char* verb : {"go", "arrive", "happen", "sleep", "die", "went"}) {
         const Conjugation c = Conjugated(verb);
         for (int edit : passiveEdits)
-            EXPECT_EQ(c.edit(edit), "") << verb << " Edit" << edit;
-        EXPECT_NE(c.edit(18), "") << verb; // the continuous stays
+            EXPECT_EQ(c[FieldOfEdit(edit)], "") << verb << " Edit" << edit;
+        EXPECT_NE(c.tense(Tense::PastContinuous), "") << verb; // the continuous stays
     }
     const Conjugation take = Conjugated("take");
     for (int edit : passiveEdits)
-        EXPECT_NE(take.edit(edit), "") << "take Edit" << edit;
+        EXPECT_NE(take[FieldOfEdit(edit)], "") << "take Edit" << edit;
 }
 
 TEST_F(RealLibrary, LongAndOddInput) {
     const Conjugation c = Conjugated(std::string(300, 'a'));
-    EXPECT_EQ(c.edit(2), std::string(255, 'a') + "ed");
-    EXPECT_EQ(c.edit(9), std::string(255, 'a'));
+    EXPECT_EQ(c.past, std::string(255, 'a') + "ed");
+    EXPECT_EQ(c.presentInfinitive, std::string(255, 'a'));
     EXPECT_TRUE(c.cut);
     for (const char* odd : {"", "  ", "\x01\x02", "\xF0\x9F\x98\x80", "go!", "3"})
         EXPECT_FALSE(Conjugate(odd).ok()) << odd;

@@ -11,6 +11,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QSignalSpy>
 
 #include <map>
 #include <vector>
@@ -458,6 +459,31 @@ TEST_F(RealLibraryPage, ConjugateTypesTheVerbAndConjugatesIt) {
     EXPECT_EQ(field(9), u("travel"));
     EXPECT_EQ(page->noteLine()->text(),
               u("travelled je minulý čas a příčestí minulé slovesa travel"));
+}
+
+// The page's own button conjugates, and the page tells what it shows: the
+// conjugation as its fields show it, marks of old variants included, or
+// nothing after text that is not a verb.
+TEST_F(RealLibraryPage, ShowsAndTellsTheConjugationOfItsFields) {
+    QSignalSpy told(page, &ConjugationPage::conjugated);
+    EXPECT_EQ(page->shown(), nullptr);
+    conjugate(QStringLiteral("bless"));
+    ASSERT_EQ(told.count(), 1);
+    const Conjugation* shown = page->shown();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->past, "blessed/blest (kniž.)");
+    for (const ConjugationLayout::Box& box : ConjugationLayout::kBoxes)
+        for (int r = 0; r < box.rowCount; ++r) {
+            const ConjugationLayout::Row& row = box.rows[r];
+            EXPECT_EQ(field(row.edit), QString::fromStdString((*shown)[row.field]))
+                << "Edit" << row.edit;
+            EXPECT_EQ(page->field(row.field), edit(row.edit)) << "Edit" << row.edit;
+        }
+    EXPECT_EQ(page->input(), edit(1));
+
+    conjugate(QStringLiteral("go!"));
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(page->shown(), nullptr);
 }
 
 // The note line stands right of the longest class text, left of the

@@ -3,7 +3,7 @@
 
 // The conjugation page and the irregular verbs table inside the main window:
 // filled at creation, reached from the top strip, conjugating through the
-// window's TenseButtonClick, result labels emptied when first shown.
+// page's own button, result labels emptied when first shown.
 #include "ConjugationPage.h"
 #include "Ex3DButton.h"
 #include "IrregularVerbsTable.h"

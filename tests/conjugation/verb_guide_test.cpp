@@ -4,6 +4,7 @@
 // What the conjugation page says beyond the forms, with the real verb
 // library: case, unknown and misspelt verbs, modal verbs, verbs written
 // alike, Czech verbs and the reasons of empty fields.
+#include "FieldOfEdit.h"
 #include "TolvexApi.h"
 #include "VerbGuide.h"
 
@@ -74,11 +75,11 @@ TEST(VerbGuideCzech, CzechLettersOrInfinitiveEndings) {
 TEST_F(VerbGuideTest, FormsAreLowerCaseWhateverTheCaseTyped) {
     const VerbGuide::PageConjugation went = Conjugated("Went");
     EXPECT_EQ(went.c.base, "go");
-    EXPECT_EQ(went.c.edit(5), "go/goes");
-    EXPECT_EQ(went.c.edit(7), "will go");
-    EXPECT_EQ(went.c.edit(9), "go");
+    EXPECT_EQ(went.c.present, "go/goes");
+    EXPECT_EQ(went.c.future, "will go");
+    EXPECT_EQ(went.c.presentInfinitive, "go");
     EXPECT_EQ(went.c.note, "went je minulý čas slovesa go");
-    EXPECT_EQ(Conjugated("TAKE").c.edit(2), "took");
+    EXPECT_EQ(Conjugated("TAKE").c.past, "took");
 }
 
 TEST_F(VerbGuideTest, RemarksSayWhatTheVerbIs) {
@@ -103,8 +104,8 @@ TEST_F(VerbGuideTest, RemarksSayWhatTheVerbIs) {
 TEST_F(VerbGuideTest, UnknownVerbIsStillConjugatedByTheRules) {
     const VerbGuide::PageConjugation c = Conjugated("xyzzy");
     EXPECT_EQ(c.c.classText, "Pravidelné");
-    EXPECT_EQ(c.c.edit(2), "xyzzied");
-    EXPECT_EQ(c.c.edit(4), "xyzzying");
+    EXPECT_EQ(c.c.past, "xyzzied");
+    EXPECT_EQ(c.c.presentParticiple, "xyzzying");
 }
 
 TEST_F(VerbGuideTest, ModalVerbIsOfItsOwnClassWithItsStandIn) {
@@ -119,7 +120,7 @@ TEST_F(VerbGuideTest, ModalVerbIsOfItsOwnClassWithItsStandIn) {
         const VerbGuide::PageConjugation page = Conjugated(c.modal);
         EXPECT_EQ(page.c.classText, "Způsobové") << c.modal;
         EXPECT_TRUE(page.c.classTextSet) << c.modal;
-        EXPECT_EQ(page.c.edit(9), c.infinitive) << c.modal;
+        EXPECT_EQ(page.c.presentInfinitive, c.infinitive) << c.modal;
     }
     EXPECT_EQ(Conjugated("go").c.classText, "Nepravidelné");
     EXPECT_EQ(Conjugated("need").c.classText, "Pravidelné"); // conjugated as an ordinary verb
@@ -140,19 +141,20 @@ TEST_F(VerbGuideTest, EveryEmptyFieldOfGoBeAndCanSaysWhy) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.verb);
         const VerbGuide::PageConjugation page = Conjugated(c.verb);
-        for (int edit : kFieldOrder) {
-            const VerbGuide::FieldReason& reason = page.reasons[edit];
+        for (const ConjugationField field : kConjugationFields) {
+            const int edit = EditOfField(field);
+            const VerbGuide::FieldReason& reason = page.reason(field);
             // A reason exactly where the field is empty.
-            EXPECT_EQ(page.c.edit(edit).empty(), !reason.shortText.empty()) << "Edit" << edit;
+            EXPECT_EQ(page.c[field].empty(), !reason.shortText.empty()) << "Edit" << edit;
             EXPECT_EQ(reason.shortText.empty(), reason.fullText.empty()) << "Edit" << edit;
         }
         for (const auto& [edit, text] : c.reasons)
-            EXPECT_EQ(page.reasons[edit].shortText, text) << "Edit" << edit;
+            EXPECT_EQ(page.reason(FieldOfEdit(edit)).shortText, text) << "Edit" << edit;
     }
     // A verb with every form has no reasons.
     const VerbGuide::PageConjugation take = Conjugated("take");
-    for (int edit : kFieldOrder)
-        EXPECT_TRUE(take.reasons[edit].shortText.empty()) << "Edit" << edit;
+    for (const ConjugationField field : kConjugationFields)
+        EXPECT_TRUE(take.reason(field).shortText.empty()) << "Edit" << EditOfField(field);
 }
 
 TEST_F(VerbGuideTest, CzechVerbIsConjugatedAsItsEnglishVerb) {
@@ -167,13 +169,13 @@ TEST_F(VerbGuideTest, CzechVerbIsConjugatedAsItsEnglishVerb) {
     };
     const VerbGuide::PageConjugation work = Conjugated("Pracovat", dictionary);
     EXPECT_EQ(work.remarks, std::vector<std::string>{"pracovat je české sloveso, anglicky work, labour"});
-    EXPECT_EQ(work.c.edit(9), "work");
-    EXPECT_EQ(work.c.edit(2), "worked");
+    EXPECT_EQ(work.c.presentInfinitive, "work");
+    EXPECT_EQ(work.c.past, "worked");
     // A Czech letter the verb library refuses: the English verb is conjugated.
     const VerbGuide::PageConjugation make = Conjugated("dělat", dictionary);
-    EXPECT_EQ(make.c.edit(2), "did");
+    EXPECT_EQ(make.c.past, "did");
     // Not Czech, or Czech the dictionary does not know: the rules.
-    EXPECT_EQ(Conjugated("xyzzy", dictionary).c.edit(2), "xyzzied");
+    EXPECT_EQ(Conjugated("xyzzy", dictionary).c.past, "xyzzied");
     const std::vector<std::string> unknown = Conjugated("kolovat", dictionary).remarks;
     ASSERT_FALSE(unknown.empty());
     EXPECT_EQ(unknown.front(), "kolovat není známé sloveso — tvary podle pravidel");

@@ -26,14 +26,14 @@ const QVector<QStringList> kIrregular = {
 // regular verbs; "found" is also a verb of its own.
 VerbOracle fakeOracle() {
     static const std::map<QString, RecognisedForm> forms = {
-        {"went", {"go", kPastForm}},
-        {"goes", {"go", kPresentForm}},
-        {"stood", {"stand", kPastForm | kPastParticipleForm}},
-        {"understood", {"understand", kPastForm | kPastParticipleForm}},
-        {"walked", {"walk", kPastForm | kPastParticipleForm}},
-        {"travelled", {"travel", kPastForm | kPastParticipleForm}},
-        {"studies", {"study", kPresentForm}},
-        {"found", {"find", kAlsoAVerbOfItsOwn | kPastForm | kPastParticipleForm}},
+        {"went", {"go", kTolvexFormPast}},
+        {"goes", {"go", kTolvexFormPresent}},
+        {"stood", {"stand", kTolvexFormPast | kTolvexFormPastParticiple}},
+        {"understood", {"understand", kTolvexFormPast | kTolvexFormPastParticiple}},
+        {"walked", {"walk", kTolvexFormPast | kTolvexFormPastParticiple}},
+        {"travelled", {"travel", kTolvexFormPast | kTolvexFormPastParticiple}},
+        {"studies", {"study", kTolvexFormPresent}},
+        {"found", {"find", kTolvexFormAlsoVerb | kTolvexFormPast | kTolvexFormPastParticiple}},
     };
     VerbOracle oracle;
     oracle.recognise = [](const QString& word) {

@@ -34,6 +34,11 @@ QByteArray ReadAll(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A file as a program one version newer than this one would write it.
+QByteArray NewerFile() {
+    return "{\"version\": " + QByteArray::number(kProgressFileVersion + 1) + ", \"items\": {}}";
+}
+
 QStringList Sorted(QStringList list) {
     list.sort();
     return list;
@@ -67,6 +72,79 @@ TEST_F(ProgressFileTest, RoundTripKeepsEveryField) {
     EXPECT_EQ(loaded.progress.practiceDays, p.practiceDays);
     // Nothing but the file is left in the folder (the temporary was renamed).
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"progress.json"});
+}
+
+TEST_F(ProgressFileTest, AVersionOneFileIsReadWholeAndSavedAsTheCurrentVersion) {
+    // Written by the program before chapters' items and typos were kept.
+    const QByteArray v1 =
+        R"({"version":1,"items":{"nepravidelna:go":{"box":1,"due":"2026-12-17","answered":2,"missed":1,)"
+        R"("lastMissed":"2026-12-16"},"casy:work:141:3":{"box":2,"due":"2026-12-18","answered":1,"missed":0},)"
+        R"("z-cestiny:sing":{"box":5,"due":"2027-01-01","answered":9,"missed":2,"lastMissed":"2026-11-02"}},)"
+        R"("practiceDays":["2026-11-02","2026-12-15","2026-12-16"]})";
+    WriteAll(path(), v1);
+    const auto check = [](const WorkbookProgress& p) {
+        ASSERT_GE(p.items.size(), 3);
+        const ItemProgress go = p.items.value("nepravidelna:go");
+        EXPECT_EQ(go.box, 1);
+        EXPECT_EQ(go.due, QDate(2026, 12, 17));
+        EXPECT_EQ(go.answered, 2);
+        EXPECT_EQ(go.missed, 1);
+        EXPECT_EQ(go.lastMissed, kToday);
+        EXPECT_EQ(go.typos, 0);
+        EXPECT_EQ(p.items.value("casy:work:141:3").box, 2);
+        EXPECT_FALSE(p.items.value("casy:work:141:3").lastMissed.isValid());
+        const ItemProgress sing = p.items.value("z-cestiny:sing");
+        EXPECT_EQ(sing.box, 5);
+        EXPECT_EQ(sing.due, QDate(2027, 1, 1));
+        EXPECT_EQ(sing.answered, 9);
+        EXPECT_EQ(sing.missed, 2);
+        EXPECT_EQ(sing.lastMissed, QDate(2026, 11, 2));
+        EXPECT_EQ(p.practiceDays, (QList<QDate>{QDate(2026, 11, 2), QDate(2026, 12, 15), kToday}));
+    };
+    LoadedProgress loaded = LoadProgress(path());
+    EXPECT_TRUE(loaded.notice.isEmpty()) << loaded.notice.toStdString();
+    EXPECT_EQ(loaded.progress.items.size(), 3);
+    check(loaded.progress);
+    EXPECT_EQ(ReadAll(path()), v1); // reading alone changes nothing
+
+    // The next answer writes the current version, the old items with it.
+    loaded.progress.recordAnswer("kapitola:articles:a-teacher", false, kToday, true);
+    ASSERT_TRUE(SaveProgress(path(), loaded.progress));
+    EXPECT_TRUE(ReadAll(path()).startsWith("{\"version\":" + QByteArray::number(kProgressFileVersion) + ","));
+    const LoadedProgress again = LoadProgress(path());
+    EXPECT_TRUE(again.notice.isEmpty()) << again.notice.toStdString();
+    EXPECT_EQ(again.progress.items.size(), 4);
+    check(again.progress);
+    EXPECT_EQ(again.progress.items.value("kapitola:articles:a-teacher").typos, 1);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"progress.json"});
+
+    // Another window still on the version 1 file: saving merges it in.
+    WriteAll(path(), v1);
+    WorkbookProgress other;
+    other.recordAnswer("kapitola:nouns:mice", true, kToday);
+    ASSERT_TRUE(SaveProgress(path(), other));
+    const LoadedProgress merged = LoadProgress(path());
+    EXPECT_EQ(merged.progress.items.size(), 4);
+    check(merged.progress);
+}
+
+TEST_F(ProgressFileTest, TyposStayWithTheirItemAndNeverExceedTheMisses) {
+    WorkbookProgress p;
+    p.recordAnswer("t", false, kToday, true);  // a typo
+    p.recordAnswer("t", false, kToday, false); // a plain miss
+    p.recordAnswer("t", true, kToday, true);   // right: a typo flag means nothing
+    EXPECT_EQ(p.items.value("t").missed, 2);
+    EXPECT_EQ(p.items.value("t").typos, 1);
+    ASSERT_TRUE(SaveProgress(path(), p));
+    EXPECT_EQ(LoadProgress(path()).progress.items.value("t").typos, 1);
+
+    // At the largest count the misses stop, and so do the typos.
+    WorkbookProgress top;
+    top.items["x"] = ItemProgress{1, kToday, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), kToday,
+                                  std::numeric_limits<int>::max()};
+    top.recordAnswer("x", false, kToday, true);
+    EXPECT_EQ(top.items.value("x").typos, std::numeric_limits<int>::max());
+    EXPECT_LE(top.items.value("x").typos, top.items.value("x").missed);
 }
 
 TEST_F(ProgressFileTest, AnyItemIdSurvivesTheFile) {
@@ -103,7 +181,7 @@ TEST_F(ProgressFileTest, UnusableFilesAreKeptBesideAndTheLearnerIsTold) {
         {"items not an object", "{\"version\": 1, \"items\": []}"},
         // The whole workbook takes about 150 kB; 5 MB is not read (nor its time spent).
         {"too large", "{\"version\":1,\"items\":{}}" + QByteArray(5 << 20, ' ')},
-        {"newer version", "{\"version\": 2, \"items\": {}}"},
+        {"newer version", NewerFile()},
         {"binary", QByteArray("\x00\xff\xfe", 3)},
     };
     for (const auto& c : cases) {
@@ -117,12 +195,12 @@ TEST_F(ProgressFileTest, UnusableFilesAreKeptBesideAndTheLearnerIsTold) {
         EXPECT_FALSE(QFile::exists(path()));
         EXPECT_EQ(ReadAll(path() + ".bak"), c.bytes);
     }
-    WriteAll(path(), "{\"version\": 2}");
+    WriteAll(path(), NewerFile());
     EXPECT_TRUE(LoadProgress(path()).notice.contains("novější verze"));
 }
 
 QByteArray WithItem(const QByteArray& item) {
-    return "{\"version\":1,\"items\":{\"good\":{\"box\":2,\"due\":\"2026-12-18\",\"answered\":3,\"missed\":1},"
+    return "{\"version\":2,\"items\":{\"good\":{\"box\":2,\"due\":\"2026-12-18\",\"answered\":3,\"missed\":1},"
            "\"bad\":" + item + "},\"practiceDays\":[\"2026-12-15\"]}";
 }
 
@@ -138,6 +216,9 @@ TEST_F(ProgressFileTest, ADamagedItemIsLeftOutAndTheRestKept) {
         {"negative count (an old wrapped counter)", R"({"box":1,"due":"2026-12-16","answered":-2147483648,"missed":0})"},
         {"fractional count", R"({"box":1,"due":"2026-12-16","answered":1.5,"missed":0})"},
         {"count as text", R"({"box":1,"due":"2026-12-16","answered":"1","missed":0})"},
+        {"more typos than misses", R"({"box":1,"due":"2026-12-16","answered":2,"missed":1,"typos":2})"},
+        {"negative typos", R"({"box":1,"due":"2026-12-16","answered":2,"missed":1,"typos":-1})"},
+        {"typos as text", R"({"box":1,"due":"2026-12-16","answered":2,"missed":1,"typos":"1"})"},
         {"not an object", "7"},
     };
     for (const auto& c : cases) {
@@ -221,7 +302,7 @@ TEST_F(ProgressFileTest, WhatCannotBeMergedIsKeptBesideBeforeSaving) {
         QByteArray bytes;
     } cases[] = {
         {"damaged", "{\"version\": 1, \"items\": {"},
-        {"newer version", "{\"version\": 2, \"items\": {}}"},
+        {"newer version", NewerFile()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,8 @@
 
 #include "base_verb.h"
 
+#include "tolvex.h"
+
 #include "conjugator.h"
 #include "lookup.h"
 #include "typed_verb.h"
@@ -49,14 +51,14 @@ int KindsOf(std::string_view verb, std::string_view word) {
     const Verb& v = Analyse(verb);
     int kind = 0;
     if (HasForm(v.past, word))
-        kind |= kFormPast;
+        kind |= kTolvexFormPast;
     if (HasForm(v.participle, word))
-        kind |= kFormParticiple;
+        kind |= kTolvexFormPastParticiple;
     if (HasForm(v.ing, word))
-        kind |= kFormIng;
+        kind |= kTolvexFormIng;
     if (HasForm(v.present.alternative, word) ||
         (v.present.form != verb && HasForm(v.present.form, word)))
-        kind |= kFormPresent;
+        kind |= kTolvexFormPresent;
     return kind;
 }
 
@@ -185,7 +187,7 @@ BaseVerb FindBase(std::string_view typedText) {
     if (!best)
         return found;
     if (typedVerb)
-        bestKind |= kFormAlsoVerb;
+        bestKind |= kTolvexFormAlsoVerb;
     found.base = *best;
     ApplyCasing(found.base, CasingOf(t.word));
     found.base.append(t.particles);

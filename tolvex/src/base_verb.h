@@ -10,17 +10,9 @@
 
 namespace tolvex {
 
-enum FormKindBit : int {
-    kFormPast = 1,
-    kFormParticiple = 2,
-    kFormIng = 4,
-    kFormPresent = 8, // the -s form (am/is/are for "be")
-    kFormAlsoVerb = 16,
-};
-
 struct BaseVerb {
     std::string base; // "" when the text is no inflected form of another verb
-    int kind = 0;
+    int kind = 0;     // TolvexFormKind bits
 };
 
 // typed: Windows-1250 as the C interface takes it; the base comes in the

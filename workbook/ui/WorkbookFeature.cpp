@@ -24,15 +24,15 @@ namespace {
 // The chapters of the topic, in list order.
 enum WorkbookChapter { IrregularChapter, CzechChapter, TensesChapter, MistakesChapter, OverviewChapter };
 
-// The field exactly as the conjugation page would show it.
+// The tense exactly as the conjugation page would show it.
 QString TenseFieldOf(const QString& verb, int code) {
+    const std::optional<Tense> tense = TenseOfCode(code);
+    if (!tense)
+        return {};
     const Result<Conjugation> conjugation = Conjugate(verb.toStdString());
     if (!conjugation)
         return {};
-    for (const TenseField& field : kTenseFields)
-        if (field.code == code)
-            return QString::fromStdString(conjugation->edit(field.edit));
-    return {};
+    return QString::fromStdString(conjugation->tense(*tense));
 }
 
 } // namespace

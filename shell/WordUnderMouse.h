@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 #pragma once
-// The word a right click points at, for looking it up in the dictionary.
+// The word a right click points at, for looking it up in the dictionary, and
+// the memos' context menus that offer it.
 
 #include <QPoint>
 #include <QString>
+
+#include <functional>
 
 class QTextCursor;
 class TTablePanel;
@@ -20,3 +23,14 @@ QString WordInPanel(const TTablePanel& panel, QPoint pos);
 
 // The word of text around character index i; empty when i is not in a word.
 QString WordAround(const QString& text, int i);
+
+// The word under pos on a memo's viewport or a table panel (target as a
+// page's context menu gets it); empty elsewhere.
+class QWidget;
+QString WordUnder(QWidget* target, QPoint pos);
+
+// Gives every memo on the sheet its own context menu (copy, select all)
+// followed by what extend adds for the word under the mouse.
+class QMenu;
+class Sheet;
+void ExtendMemoMenus(Sheet* sheet, std::function<void(QMenu& menu, QWidget* target, QPoint pos)> extend);

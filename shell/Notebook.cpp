@@ -53,3 +53,8 @@ void ApplyPendingGeometry(QWidget* widget) {
     QResizeEvent resize(widget->size(), QSize());
     QCoreApplication::sendEvent(widget, &resize);
 }
+
+void ApplyPendingGeometryUpTo(QWidget* widget, const QWidget* top) {
+    for (QWidget* w = widget; w && w != top; w = w->parentWidget())
+        ApplyPendingGeometry(w);
+}

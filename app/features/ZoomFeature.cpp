@@ -1,23 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Brevanta developers
 
-// The zoom of the content pages: Ctrl+plus, Ctrl+minus, Ctrl+0 and Ctrl with
-// the mouse wheel over a page. Every content sheet takes the zoom (one not on
-// screen when it is next shown); the left panel, the title strip and the
-// pages that are windows of their own (index, notes, dictionary, workbook)
-// stay as they are. The steps and the scaling are in PageZoom.
-#include "MainForm.h"
+#include "ZoomFeature.h"
 
-#include "NotesPage.h"
+#include "PageCatalogue.h"
 #include "PageZoom.h"
 #include "Sheet.h"
+#include "WindowParts.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QShortcut>
-
-#include <array>
 #include <QStatusBar>
 #include <QWheelEvent>
+
+#include <array>
 
 namespace {
 
@@ -64,9 +61,10 @@ private:
 
 } // namespace
 
-void TMainForm::buildZoom() {
-    const auto shortcut = [this](QKeySequence keys, std::function<void()> f) {
-        auto* s = new QShortcut(keys, this);
+ZoomFeature::ZoomFeature(const WindowParts& parts)
+    : Feature(parts.window), sheets_(*parts.sheetOrder), statusBar_(parts.statusBar) {
+    const auto shortcut = [&parts, this](QKeySequence keys, std::function<void()> f) {
+        auto* s = new QShortcut(keys, parts.window);
         s->setContext(Qt::WindowShortcut);
         connect(s, &QShortcut::activated, this, std::move(f));
     };
@@ -78,36 +76,36 @@ void TMainForm::buildZoom() {
     // Ctrl+= too: on many keyboards "+" is Shift with the "=" key.
     for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Equal})
         for (const QKeySequence& k : keys(key))
-            shortcut(k, [this] { setPageZoom(ZoomIn(pageZoom_)); });
+            shortcut(k, [this] { setPageZoom(ZoomIn(zoom_)); });
     for (const QKeySequence& k : keys(Qt::Key_Minus))
-        shortcut(k, [this] { setPageZoom(ZoomOut(pageZoom_)); });
+        shortcut(k, [this] { setPageZoom(ZoomOut(zoom_)); });
     for (const QKeySequence& k : keys(Qt::Key_0))
         shortcut(k, [this] { setPageZoom(kNoZoom); });
-    new WheelZoom(
-        this, [this](const Sheet* s) { return zoomsWithPages(s); },
-        [this](int steps) {
-            int percent = pageZoom_;
-            for (; steps > 0; --steps)
-                percent = ZoomIn(percent);
-            for (; steps < 0; ++steps)
-                percent = ZoomOut(percent);
-            setPageZoom(percent);
-        });
+    new WheelZoom(parts.window, &ZoomFeature::zoomsWithPages, [this](int steps) { zoomBy(steps); });
 }
 
-bool TMainForm::zoomsWithPages(const Sheet* sheet) const {
+void ZoomFeature::zoomBy(int steps) {
+    int percent = zoom_;
+    for (; steps > 0; --steps)
+        percent = ZoomIn(percent);
+    for (; steps < 0; ++steps)
+        percent = ZoomOut(percent);
+    setPageZoom(percent);
+}
+
+bool ZoomFeature::zoomsWithPages(const Sheet* sheet) {
     // The notes page's sheet is a strip of fixed width beside the notes.
-    return sheet && !(notesPage_ && notesPage_->isAncestorOf(sheet));
+    const PageRecord* record = sheet ? FindPageOfSheet(sheet->objectName()) : nullptr;
+    return sheet && !(record && record->kind == PageKind::Notes);
 }
 
-void TMainForm::setPageZoom(int percent) {
+void ZoomFeature::setPageZoom(int percent) {
     percent = ZoomFromSetting(percent);
-    const bool changed = percent != pageZoom_;
-    pageZoom_ = percent;
-    for (Sheet* s : std::as_const(sheetOrder_))
+    const bool changed = percent != zoom_;
+    zoom_ = percent;
+    for (Sheet* s : sheets_)
         if (zoomsWithPages(s))
-            s->setZoom(pageZoom_);
+            s->setZoom(zoom_);
     if (changed && shown_)
-        StatusBar1->showMessage(QStringLiteral("Zvětšení stránek %1 %").arg(pageZoom_),
-                                kZoomMessageMs);
+        statusBar_->showMessage(QStringLiteral("Zvětšení stránek %1 %").arg(zoom_), kZoomMessageMs);
 }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Brevanta developers
 
-// Back and Forward over the places shown: the two buttons of the top strip,
-// Alt+Left and Alt+Right, and the mouse's back and forward buttons. The
-// history itself (core/PlaceHistory) knows nothing of widgets.
-#include "MainForm.h"
+#include "HistoryFeature.h"
 
 #include "Ex3DButton.h"
+#include "Icon.h"
+#include "Navigator.h"
 #include "Notebook.h"
 #include "Sheet.h"
+#include "WindowParts.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QShortcut>
 
@@ -52,20 +53,27 @@ private:
 
 } // namespace
 
-void TMainForm::buildHistory() {
-    auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+HistoryFeature::HistoryFeature(Navigator& navigator, const WindowParts& parts)
+    : Feature(parts.window), navigator_(navigator), pages_(parts.pages), sheets_(*parts.sheets) {
+    back_ = AddTopStripButton(parts.topStrip, parts.icons, "BackButton", 85, Icon::Back,
+                              QStringLiteral("Zpět (Alt+šipka vlevo)"));
+    forward_ = AddTopStripButton(parts.topStrip, parts.icons, "ForwardButton", 110, Icon::Forward,
+                                 QStringLiteral("Vpřed (Alt+šipka vpravo)"));
+    connect(back_, &TEx3DButton::clicked, this, &HistoryFeature::goBack);
+    connect(forward_, &TEx3DButton::clicked, this, &HistoryFeature::goForward);
+    auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), parts.window);
     back->setContext(Qt::WindowShortcut);
-    connect(back, &QShortcut::activated, this, [this] { BackButtonClick(); });
-    auto* forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    connect(back, &QShortcut::activated, this, &HistoryFeature::goBack);
+    auto* forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), parts.window);
     forward->setContext(Qt::WindowShortcut);
-    connect(forward, &QShortcut::activated, this, [this] { ForwardButtonClick(); });
-    new SideButtons(this, [this] { BackButtonClick(); }, [this] { ForwardButtonClick(); });
-    updateHistoryButtons();
+    connect(forward, &QShortcut::activated, this, &HistoryFeature::goForward);
+    new SideButtons(parts.window, [this] { goBack(); }, [this] { goForward(); });
+    updateButtons();
 }
 
-VisitedPlace TMainForm::placeNow() const {
+VisitedPlace HistoryFeature::placeNow() const {
     VisitedPlace place;
-    place.page = Pages->activePageCaption();
+    place.page = pages_->activePageCaption();
     // A sheet not built yet was never scrolled.
     if (const Sheet* s = sheets_.value(place.page); s && s->isBuilt()) {
         place.horizontal = s->horizontalPosition();
@@ -74,45 +82,49 @@ VisitedPlace TMainForm::placeNow() const {
     return place;
 }
 
-void TMainForm::recordLeaving() {
-    history_.updateCurrent(placeNow());
+void HistoryFeature::placeLeaving() {
+    // Before another place is shown: the current entry keeps the scroll place.
+    if (!replaying_)
+        history_.updateCurrent(placeNow());
 }
 
-void TMainForm::recordArrival() {
+void HistoryFeature::placeShown(const QString&) {
+    if (!replaying_)
+        recordArrival();
+}
+
+void HistoryFeature::recordArrival() {
     history_.visit(placeNow());
-    updateHistoryButtons();
+    updateButtons();
 }
 
-void TMainForm::showVisited(const VisitedPlace& place) {
+void HistoryFeature::showVisited(const VisitedPlace& place) {
     if (!FindPage(place.page))
         return;
-    Pages->setActivePage(place.page);
-    FollowPlace(place.page);
+    replaying_ = true;
+    navigator_.showPlace({place.page, std::nullopt});
+    replaying_ = false;
     if (Sheet* s = sheets_.value(place.page)) {
         s->ensureBuilt();
-        for (QWidget* w = s; w && w != Pages; w = w->parentWidget())
-            ApplyPendingGeometry(w);
+        ApplyPendingGeometryUpTo(s, pages_);
         s->setPosition(place.horizontal, place.vertical);
     }
-    focusVerbFieldOn(place.page);
-    updateHistoryButtons();
+    updateButtons();
 }
 
-void TMainForm::BackButtonClick() {
-    recordLeaving();
+void HistoryFeature::goBack() {
+    placeLeaving();
     if (const std::optional<VisitedPlace> place = history_.back())
         showVisited(*place);
 }
 
-void TMainForm::ForwardButtonClick() {
-    recordLeaving();
+void HistoryFeature::goForward() {
+    placeLeaving();
     if (const std::optional<VisitedPlace> place = history_.forward())
         showVisited(*place);
 }
 
-void TMainForm::updateHistoryButtons() {
-    if (BackButton)
-        BackButton->setEnabled(history_.canGoBack());
-    if (ForwardButton)
-        ForwardButton->setEnabled(history_.canGoForward());
+void HistoryFeature::updateButtons() {
+    back_->setEnabled(history_.canGoBack());
+    forward_->setEnabled(history_.canGoForward());
 }

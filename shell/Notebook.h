@@ -28,3 +28,5 @@ protected:
 // resize only when first shown), so that a sheet of a page that is not shown
 // clamps scroll positions against its real visible size.
 void ApplyPendingGeometry(QWidget* widget);
+// The same for the widget and every parent of it below top (the notebook).
+void ApplyPendingGeometryUpTo(QWidget* widget, const QWidget* top);

@@ -3,7 +3,12 @@
 
 #include "WordUnderMouse.h"
 
+#include "Sheet.h"
 #include "TablePanel.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
 
 #include <QFontMetrics>
 #include <QTextBlock>
@@ -61,4 +66,46 @@ QString WordInPanel(const TTablePanel& panel, QPoint pos) {
             return WordAround(text, i);
     }
     return {};
+}
+
+QString WordUnder(QWidget* target, QPoint pos) {
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(target->parentWidget()))
+        return WordAt(memo->cursorForPosition(pos)); // the event came to the memo's viewport
+    if (auto* panel = qobject_cast<TTablePanel*>(target))
+        return WordInPanel(*panel, pos);
+    return {};
+}
+
+namespace {
+
+using MenuExtension = std::function<void(QMenu& menu, QWidget* target, QPoint pos)>;
+
+class MemoWordMenu : public QObject {
+public:
+    MemoWordMenu(QPlainTextEdit* memo, MenuExtension extend)
+        : QObject(memo), memo_(memo), extend_(std::move(extend)) {
+        memo->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu)
+            return false;
+        const auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+        std::unique_ptr<QMenu> menu(memo_->createStandardContextMenu(menuEvent->pos()));
+        extend_(*menu, static_cast<QWidget*>(watched), menuEvent->pos());
+        menu->exec(menuEvent->globalPos());
+        return true;
+    }
+
+private:
+    QPlainTextEdit* memo_;
+    MenuExtension extend_;
+};
+
+} // namespace
+
+void ExtendMemoMenus(Sheet* sheet, MenuExtension extend) {
+    for (QPlainTextEdit* memo : sheet->findChildren<QPlainTextEdit*>())
+        new MemoWordMenu(memo, extend);
 }

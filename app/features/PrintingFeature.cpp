@@ -1,45 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: Brevanta developers
 
-// Printing the page shown, and saving it as a PDF file: the top strip's
-// "Tisk" button with its menu, and Ctrl+P for the print dialog.
-#include "MainForm.h"
+#include "PrintingFeature.h"
 
 #include "ErrorReport.h"
 #include "Ex3DButton.h"
+#include "Navigator.h"
 #include "Notebook.h"
 #include "PagePrinting.h"
 #include "PopupMenu.h"
-#include "SearchBox.h"
 #include "Sheet.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QStatusBar>
 
-void TMainForm::buildPrinting() {
-    auto* print = new QAction(QStringLiteral("Tisk…"), this);
+PrintingFeature::PrintingFeature(Navigator& navigator, const WindowParts& parts)
+    : Feature(parts.window), navigator_(navigator), window_(parts.window), pages_(parts.pages),
+      title_(parts.titleStrip), statusBar_(parts.statusBar) {
+    auto* print = new QAction(QStringLiteral("Tisk…"), window_);
     print->setObjectName(QStringLiteral("PrintAction"));
     print->setShortcut(QKeySequence::Print);
     print->setShortcutContext(Qt::WindowShortcut);
-    connect(print, &QAction::triggered, this, [this] { PrintClick(); });
-    addAction(print);
-    auto* pdf = new QAction(QStringLiteral("Uložit jako PDF…"), this);
+    connect(print, &QAction::triggered, this, &PrintingFeature::print);
+    window_->addAction(print);
+    auto* pdf = new QAction(QStringLiteral("Uložit jako PDF…"), window_);
     pdf->setObjectName(QStringLiteral("SavePdfAction"));
-    connect(pdf, &QAction::triggered, this, [this] { SavePdfClick(); });
+    connect(pdf, &QAction::triggered, this, &PrintingFeature::saveAsPdf);
 
-    auto* menu = new TPopupMenu(this);
+    auto* menu = new TPopupMenu(window_);
     menu->setObjectName(QStringLiteral("PrintMenu"));
     menu->addAction(print);
     menu->addAction(pdf);
 
-    auto* button = new TEx3DButton(PanelTop);
+    auto* button = new TEx3DButton(parts.topStrip);
     button->setObjectName(QStringLiteral("PrintButton"));
-    button->setGeometry(SearchBox::kFieldLeft + SearchBox::kFieldWidth + 35, 0, 52, 22);
+    button->setGeometry(TopStrip::kPrintButtonLeft, 0, 52, 22);
     button->setCaption(QStringLiteral(" Tisk"));
     button->setDropdownSymbol(true);
     button->setDropdownMenu(menu);
@@ -48,11 +50,10 @@ void TMainForm::buildPrinting() {
     button->setAccessibleName(QStringLiteral("Tisk"));
 }
 
-QWidget* TMainForm::printablePage() const {
-    const QString code = Pages->activePageCaption();
-    if (Sheet* s = pageSheet(code))
+QWidget* PrintingFeature::printablePage() const {
+    if (Sheet* s = navigator_.pageSheet(pages_->activePageCaption()))
         return s->content();
-    return Pages->currentWidget();
+    return pages_->currentWidget();
 }
 
 namespace {
@@ -90,41 +91,39 @@ private:
 
 } // namespace
 
-PrintRequest TMainForm::printRequest() const {
+PrintRequest PrintingFeature::printRequest() const {
     PrintRequest request;
     request.page = printablePage();
-    request.title = PanelTitle->text().trimmed();
-    // The filter of the irregular verbs is a control, not part of the table.
-    if (VerbFilter)
-        request.leaveOut.append(VerbFilter);
+    request.title = title_->text().trimmed();
+    if (leftOff_)
+        request.leaveOut.append(leftOff_());
     return request;
 }
 
-Result<int, QString> TMainForm::savePageAsPdf(const QString& path) {
-    const PrintedAt100 unzoomed(pageSheet(Pages->activePageCaption()));
+Result<int, QString> PrintingFeature::savePageAsPdf(const QString& path) {
+    const PrintedAt100 unzoomed(navigator_.pageSheet(pages_->activePageCaption()));
     return SavePageAsPdf(printRequest(), path);
 }
 
-void TMainForm::PrintClick() {
+void PrintingFeature::print() {
     QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
+    QPrintDialog dialog(&printer, window_);
     dialog.setWindowTitle(QStringLiteral("Tisk"));
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const PrintedAt100 unzoomed(pageSheet(Pages->activePageCaption()));
+    const PrintedAt100 unzoomed(navigator_.pageSheet(pages_->activePageCaption()));
     if (const Result<int, QString> printed = PrintPage(printRequest(), printer); !printed)
-        ReportError(this, printed.error());
+        ReportError(window_, printed.error());
 }
 
-void TMainForm::SavePdfClick() {
-    const QString suggested =
-        QDir::home().filePath(PanelTitle->text().trimmed() + QStringLiteral(".pdf"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložit jako PDF"),
-                                                      suggested, QStringLiteral("PDF (*.pdf)"));
+void PrintingFeature::saveAsPdf() {
+    const QString suggested = QDir::home().filePath(title_->text().trimmed() + QStringLiteral(".pdf"));
+    const QString path = QFileDialog::getSaveFileName(window_, QStringLiteral("Uložit jako PDF"), suggested,
+                                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (const Result<int, QString> saved = savePageAsPdf(path); !saved)
-        ReportError(this, saved.error());
+        ReportError(window_, saved.error());
     else
-        StatusBar1->showMessage(QStringLiteral("Uloženo do %1").arg(path), 5000);
+        statusBar_->showMessage(QStringLiteral("Uloženo do %1").arg(path), 5000);
 }

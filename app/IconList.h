@@ -8,6 +8,6 @@
 class QObject;
 class TImageList;
 
-constexpr int kImageList1Count = 19;
-
-TImageList* CreateImageList1(QObject* parent);
+// The window's icon list (object name ImageList1), its pictures in the
+// order of Icon::Index.
+TImageList* CreateIconList(QObject* parent);

@@ -16,6 +16,7 @@
 #include "TolvexApi.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 #include <QEvent>
 #include <QFont>
 #include <QLabel>
@@ -206,6 +207,9 @@ private:
 // main() of the program, step by step, with the probes added before the show.
 int RunMainForm(QApplication& app, ChildKind kind) {
     SetUpApplication();
+    // Settings of a folder of the benchmark's own: a user's remembered page
+    // (the dictionary, say) would be shown first instead of the nouns page.
+    QStandardPaths::setTestModeEnabled(true);
     if (const QString error = BindTolvex(ExecutableDir()); !error.isEmpty()) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;

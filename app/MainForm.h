@@ -9,6 +9,7 @@
 // use and the accessible names of what it builds. Every way to a page ends
 // in showPlace; pages are named by their code (PageCatalogue.h).
 
+#include "ChapterExercises.h"
 #include "IrregularVerbsTable.h"
 #include "PageCatalogue.h"
 #include "core/NotesFile.h"
@@ -210,6 +211,8 @@ private:
     void showWorkbook();
     void fillWorkbookChapters();
     void WorkbookChapterClick(int row);
+    // The grammar chapters' exercises, read when first asked for.
+    const QList<ChapterFile>& chapterExercises();
 
     // Back and Forward (MainFormHistory.cpp).
     void buildHistory();
@@ -315,4 +318,5 @@ private:
     DeferredPage* dictionaryHolder_ = nullptr;
     DeferredPage* workbookHolder_ = nullptr;
     std::unique_ptr<WorkbookSession> workbook_;
+    std::optional<QList<ChapterFile>> chapterExercises_;
 };

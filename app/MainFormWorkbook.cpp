@@ -11,6 +11,7 @@
 #include "ImageList.h"
 #include "Notebook.h"
 #include "VerbPatterns.h"
+#include "WorkbookChapters.h"
 #include "WorkbookData.h"
 #include "WorkbookPage.h"
 
@@ -48,10 +49,12 @@ void TMainForm::addWorkbookPage(const PageRecord& record) {
         workbook_->setItems(Exercise::IrregularForms, IrregularFormItems(verbs));
         workbook_->setItems(Exercise::FromCzech, FromCzechItems(verbs));
         workbook_->setItems(Exercise::Tenses, TenseItems(TenseFieldOf));
+        workbook_->setItems(Exercise::Chapter, ChapterWorkbookItems(chapterExercises()));
 
         auto* page = new WorkbookPage(workbook_.get());
         page->setVerbPatterns(GroupByPattern(verbs));
         page->setNotice(notice);
+        page->setChapters(chapterExercises());
         page->setSpeechEngine(speechEngine());
         connect(page, &WorkbookPage::irregularRowRequested, this,
                 [this](const QString& verb) { showIrregularRowOf(verb); });
@@ -62,10 +65,18 @@ void TMainForm::addWorkbookPage(const PageRecord& record) {
                 if (place.code == code)
                     showPlace({QStringLiteral("55"), place.position});
         });
+        connect(page, &WorkbookPage::ruleRequested, this,
+                [this](const RulePlace& rule) { showPlace({rule.page, rule.position}); });
         return page;
     });
     Pages->addPage(record.codeText(), workbookHolder_);
     namePage(record, workbookHolder_, nullptr);
+}
+
+const QList<ChapterFile>& TMainForm::chapterExercises() {
+    if (!chapterExercises_)
+        chapterExercises_ = BuiltInChapterExercises();
+    return *chapterExercises_;
 }
 
 WorkbookPage* TMainForm::workbookPage() {

@@ -5,6 +5,7 @@
 
 #include "AboutPage.h"
 #include "AccessibleNames.h"
+#include "ChapterPractice.h"
 #include "ConjugationPage.h"
 #include "ErrorReport.h"
 #include "Ex3DButton.h"
@@ -345,6 +346,7 @@ QWidget* TMainForm::buildMainPanel() {
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     PanelTitle->setPalette(blue);
     layout->addWidget(PanelTitle);
+    buildChapterPractice();
 
     Pages = new Notebook(panelMain);
     layout->addWidget(Pages, 1);
@@ -651,6 +653,7 @@ void TMainForm::FollowPlace(const QString& pageCode) {
     PanelTitle->setText(record && record->caption ? QString::fromUtf16(record->caption)
                         : node                    ? node->text(0)
                                                   : QString());
+    chapterPractice_->setPage(pageCode);
     if (!topicChanged)
         return;
     if (topic >= 1 && topic <= kGrammarTopicCount)

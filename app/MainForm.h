@@ -35,6 +35,7 @@ class QStatusBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class AboutPage;
+class ChapterPracticeButton;
 class ConjugationPage;
 class DeferredPage;
 class QMenu;
@@ -213,6 +214,10 @@ private:
     void WorkbookChapterClick(int row);
     // The grammar chapters' exercises, read when first asked for.
     const QList<ChapterFile>& chapterExercises();
+    // "Procvičit" on the title strip and in the pages' context menus: the
+    // workbook started on a chapter of the page shown.
+    void buildChapterPractice();
+    void practiseChapter(const QString& chapter);
 
     // Back and Forward (MainFormHistory.cpp).
     void buildHistory();
@@ -319,4 +324,5 @@ private:
     DeferredPage* workbookHolder_ = nullptr;
     std::unique_ptr<WorkbookSession> workbook_;
     std::optional<QList<ChapterFile>> chapterExercises_;
+    ChapterPracticeButton* chapterPractice_ = nullptr;
 };

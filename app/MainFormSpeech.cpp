@@ -6,6 +6,7 @@
 // tooltip of the verb's fields and of page 53's rows.
 #include "MainForm.h"
 
+#include "ChapterPractice.h"
 #include "ConjugationPage.h"
 #include "DeferredSpeechEngine.h"
 #include "IrregularVerbsHeader.h"
@@ -69,6 +70,8 @@ void TMainForm::addIrregularTooltips(Sheet* sheet) {
 }
 
 void TMainForm::extendPageMenu(QMenu& menu, QWidget* target, QPoint pos) {
+    AddChapterPractice(menu, chapterExercises(), Pages->activePageCaption(),
+                       [this](const QString& chapter) { practiseChapter(chapter); });
     if (auto* memo = qobject_cast<QPlainTextEdit*>(target->parentWidget())) {
         AddReadAloudAction(menu, *memo, speechEngine());
         return;

@@ -11,10 +11,12 @@
 #include "ImageList.h"
 #include "Notebook.h"
 #include "VerbPatterns.h"
+#include "ChapterPractice.h"
 #include "WorkbookChapters.h"
 #include "WorkbookData.h"
 #include "WorkbookPage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QStandardPaths>
@@ -77,6 +79,22 @@ const QList<ChapterFile>& TMainForm::chapterExercises() {
     if (!chapterExercises_)
         chapterExercises_ = BuiltInChapterExercises();
     return *chapterExercises_;
+}
+
+void TMainForm::buildChapterPractice() {
+    chapterPractice_ = new ChapterPracticeButton(chapterExercises(),
+                                                 [this](const QString& chapter) { practiseChapter(chapter); });
+    chapterPractice_->setFixedHeight(PanelTitle->height() - 2);
+    auto* strip = new QHBoxLayout(PanelTitle);
+    strip->setContentsMargins(0, 1, 4, 1);
+    strip->addStretch();
+    strip->addWidget(chapterPractice_);
+}
+
+void TMainForm::practiseChapter(const QString& chapter) {
+    showPlace({QLatin1String(PageCode::kWorkbook), std::nullopt});
+    if (WorkbookPage* page = workbookPage())
+        page->startChapter(chapter);
 }
 
 WorkbookPage* TMainForm::workbookPage() {

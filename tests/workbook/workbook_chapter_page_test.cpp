@@ -6,6 +6,7 @@
 // explanation and the link to the rule after a mistake, and the overview's
 // list of chapters.
 
+#include "ChapterPractice.h"
 #include "WorkbookChapters.h"
 #include "WorkbookPage.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -176,6 +178,59 @@ TEST_F(ChapterPageTest, TheOverviewListsTheChaptersWithTheShareLearntAndStartsOn
     QTest::keyClick(list, Qt::Key_Return);
     ASSERT_TRUE(page->inExercise());
     EXPECT_EQ(label("WorkbookPrompt")->text(), "She ___ home yesterday.");
+}
+
+// "Procvičit" offers the chapters of the page shown: one is started at a
+// click, several are chosen in the button's menu; the context menu names each.
+TEST(ChapterPractice, TheButtonAndTheContextMenuOfferThePagesChapters) {
+    const QList<ChapterFile> chapters = Chapters();
+    QStringList started;
+    QWidget strip;
+    ChapterPracticeButton* button = nullptr;
+    // Starting a chapter shows the workbook: the button is set to that page at once.
+    const auto practise = [&](const QString& chapter) {
+        button->setPage("3");
+        started << chapter;
+    };
+    button = new ChapterPracticeButton(chapters, practise, &strip);
+    strip.show();
+
+    button->setPage("55");
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_EQ(button->accessibleName(), "Procvičit: Časy");
+    EXPECT_EQ(button->menu(), nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(started, QStringList{"tenses"});
+
+    EXPECT_FALSE(button->isVisible());
+
+    QList<ChapterFile> samePage = chapters;
+    samePage[1].parsed.exercises.place.page = "10";
+    ChapterPracticeButton several(samePage, [&](const QString& chapter) {
+        several.setPage("3");
+        started << chapter;
+    }, &strip);
+    several.setPage("10");
+    EXPECT_EQ(several.offered(), (QStringList{"articles", "nouns"}));
+    ASSERT_NE(several.menu(), nullptr);
+    const QList<QAction*> entries = several.menu()->actions();
+    ASSERT_EQ(entries.size(), 2);
+    EXPECT_EQ(entries[1]->text(), "Podstatná jména");
+    entries[1]->trigger();
+    EXPECT_EQ(started.last(), "nouns");
+    EXPECT_FALSE(several.isVisible());
+
+    QMenu menu;
+    AddChapterPractice(menu, samePage, "10", [&](const QString& chapter) { started << chapter; });
+    QStringList texts;
+    for (QAction* a : menu.actions())
+        if (!a->isSeparator()) texts << a->text();
+    EXPECT_EQ(texts, (QStringList{"Procvičit: Členy", "Procvičit: Podstatná jména"}));
+    menu.actions().last()->trigger();
+    EXPECT_EQ(started.last(), "nouns");
+    QMenu none;
+    AddChapterPractice(none, samePage, "99", [](const QString&) {});
+    EXPECT_TRUE(none.actions().isEmpty());
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "WorkbookData.h"
 #include "WorkbookPage.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -85,6 +86,7 @@ void TMainForm::buildChapterPractice() {
     chapterPractice_ = new ChapterPracticeButton(chapterExercises(),
                                                  [this](const QString& chapter) { practiseChapter(chapter); });
     chapterPractice_->setFixedHeight(PanelTitle->height() - 2);
+    chapterPractice_->setFont(QApplication::font()); // not the title's large bold letters
     auto* strip = new QHBoxLayout(PanelTitle);
     strip->setContentsMargins(0, 1, 4, 1);
     strip->addStretch();

@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -100,7 +101,13 @@ WorkbookPage::WorkbookPage(WorkbookSession* session, QWidget* parent)
     };
     auto* layout = new QVBoxLayout(this);
     m_stack = new QStackedWidget(this);
-    m_stack->addWidget(buildOverview());
+    // The overview grows with the chapters' list: it scrolls in a small window.
+    auto* overview = new QScrollArea;
+    overview->setObjectName(QStringLiteral("WorkbookOverview"));
+    overview->setWidgetResizable(true);
+    overview->setFrameShape(QFrame::NoFrame);
+    overview->setWidget(buildOverview());
+    m_stack->addWidget(overview);
     m_stack->addWidget(buildExercise());
     layout->addWidget(m_stack);
     refreshOverview();
@@ -135,12 +142,13 @@ QWidget* WorkbookPage::buildOverview() {
     m_chapterList->setObjectName(QStringLiteral("ChapterList"));
     m_chapterList->setAccessibleName(QStringLiteral("Cvičení ke kapitolám"));
     m_chaptersTitle->setBuddy(m_chapterList);
+    m_chapterList->setMinimumHeight(6 * m_chapterList->fontMetrics().height());
     connect(m_chapterList, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { startChapter(item->data(Qt::UserRole).toString()); });
     m_chaptersTitle->hide();
     m_chapterList->hide();
     v->addWidget(m_chaptersTitle);
-    v->addWidget(m_chapterList, 1);
+    v->addWidget(m_chapterList);
     m_mistakesButton = new QPushButton(QStringLiteral("Opakovat chyby"));
     connect(m_mistakesButton, &QPushButton::clicked, this, &WorkbookPage::repeatMistakes);
     v->addWidget(m_mistakesButton);
@@ -159,6 +167,7 @@ QWidget* WorkbookPage::buildOverview() {
     auto* again = new QPushButton(QStringLiteral("Začít znovu"));
     connect(again, &QPushButton::clicked, this, &WorkbookPage::startAgain);
     v->addWidget(again);
+    v->addStretch();
     return page;
 }
 

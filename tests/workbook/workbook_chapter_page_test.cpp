@@ -146,6 +146,11 @@ TEST_F(ChapterPageTest, AChoiceIsMadeWithTheKeyboardOnItsButtons) {
     EXPECT_EQ(second->accessibleName(), "Možnost 2: went");
     EXPECT_FALSE(page->findChild<QPushButton*>("option-4")->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), first);
+    QPushButton* check = nullptr;
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->text() == "Zkontrolovat") check = b;
+    ASSERT_NE(check, nullptr);
+    EXPECT_FALSE(check->isVisible()); // the choice itself checks
 
     // Tab to the second option, Enter chooses it; Enter again goes on.
     key(Qt::Key_Tab);
@@ -153,6 +158,8 @@ TEST_F(ChapterPageTest, AChoiceIsMadeWithTheKeyboardOnItsButtons) {
     key(Qt::Key_Return);
     EXPECT_TRUE(verdict().contains("Správně")) << verdict().toStdString();
     EXPECT_FALSE(second->isEnabled());
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_EQ(check->text(), "Další");
     key(Qt::Key_Return);
     EXPECT_TRUE(label("WorkbookPrompt")->text().startsWith("Hotovo: 1 z 1"));
 }

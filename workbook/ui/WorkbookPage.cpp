@@ -369,6 +369,7 @@ void WorkbookPage::showItem() {
     if (m_speaker)
         m_speaker->hide();
     m_checkButton->setText(QStringLiteral("Zkontrolovat"));
+    m_checkButton->show();
     if (!m_session->hasCurrent()) {
         m_counter->clear();
         m_prompt->setText(m_session->sessionSize() == 0
@@ -418,6 +419,8 @@ void WorkbookPage::showItem() {
             m_blanks[i]->setAccessibleName(item.blanks[i].label);
         }
     }
+    // A choice is checked as it is made: no button for it.
+    m_checkButton->setVisible(!choice);
     if (choice) m_options[0]->setFocus();
     else m_blanks[0]->setFocus();
     announce(m_task->text().isEmpty() ? item.prompt : m_task->text() + QLatin1Char(' ') + item.prompt);
@@ -449,6 +452,7 @@ void WorkbookPage::checkOrGoOn() {
 void WorkbookPage::checkAnswers(const QStringList& answers) {
     const CheckedAnswer answer = m_session->check(answers);
     m_checked = true;
+    m_checkButton->show();
     if (!answer.saveError.isEmpty())
         m_saveError->setText(QStringLiteral("Postup se nepodařilo uložit: ") + answer.saveError);
     const QString spoken = m_session->current().chapterItem ? showChapterVerdict(answer) : showVerdict(answer);

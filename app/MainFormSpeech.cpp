@@ -10,6 +10,7 @@
 #include "ConjugationPage.h"
 #include "DeferredSpeechEngine.h"
 #include "IrregularVerbsHeader.h"
+#include "Notebook.h"
 #include "SpeakActions.h"
 #include "SpeakerButton.h"
 #include "TablePanel.h"

@@ -12,12 +12,14 @@
 #include "Ex3DButton.h"
 #include "Sheet.h"
 #include "TablePanel.h"
+#include "TableRowCopy.h"
 #include "TolvexApi.h"
 #include "WordUnderMouse.h"
 #include "ChapterPractice.h"
 #include "WorkbookChapters.h"
 #include "WorkbookPage.h"
 
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -239,6 +241,35 @@ TEST_F(StudyFeatures, AGrammarPageOffersItsExercisesAndAMistakeLeadsBackToTheRul
     bool right = false;
     for (QLabel* l : page->findChildren<QLabel*>()) right = right || l->text().contains("Správně.");
     EXPECT_TRUE(right);
+}
+
+// A table's context menu on a grammar page offers the page's exercises too.
+TEST_F(StudyFeatures, AGrammarPagesContextMenuOffersItsExercises) {
+    TMainForm& form = createForm();
+    form.showPlace({QStringLiteral("20"), std::nullopt});
+    Sheet* sheet = form.pageSheet(QStringLiteral("20"));
+    ASSERT_NE(sheet, nullptr);
+    QTest::qWait(0);
+    auto* panel = sheet->findChild<TTablePanel*>();
+    ASSERT_NE(panel, nullptr);
+    const QPoint row(20, 6);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, row, panel->mapToGlobal(row));
+    QApplication::sendEvent(panel, &menuEvent);
+    ASSERT_EQ(popups, QStringList{QStringLiteral("TableCopyMenu")});
+    auto* copying = sheet->findChild<TableRowCopy*>(QStringLiteral("TableRowCopy"));
+    ASSERT_NE(copying, nullptr);
+    QAction* practise = nullptr;
+    QStringList entries;
+    for (QAction* action : copying->menu()->actions()) {
+        entries << action->text();
+        if (action->objectName() == "practise-adjectives") practise = action;
+    }
+    ASSERT_NE(practise, nullptr) << entries.join(", ").toStdString() << " " << activePage().toStdString();
+    EXPECT_EQ(practise->text(), "Procvičit: Přídavná jména");
+    practise->trigger();
+    EXPECT_EQ(activePage(), "3");
+    ASSERT_NE(form.workbookPage(), nullptr);
+    EXPECT_TRUE(form.workbookPage()->inExercise());
 }
 
 TEST_F(StudyFeatures, SpeakerBesideTheVerbAndTranscriptionsOfItsForms) {

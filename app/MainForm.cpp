@@ -3,94 +3,57 @@
 
 #include "MainForm.h"
 
-#include "AboutPage.h"
 #include "AccessibleNames.h"
-#include "ChapterPractice.h"
-#include "ConjugationPage.h"
-#include "ErrorReport.h"
+#include "ChapterMenus.h"
+#include "Composition.h"
+#include "ConjugationFeature.h"
+#include "DictionaryFeature.h"
 #include "Ex3DButton.h"
+#include "Feature.h"
+#include "FocusRing.h"
 #include "HelpForm.h"
+#include "Icon.h"
+#include "IconList.h"
 #include "ImageList.h"
-#include "ImageList1.h"
-#include "IrregularVerbsHeader.h"
-#include "IrregularVerbsTable.h"
+#include "KeyboardAccess.h"
 #include "Notebook.h"
-#include "NotesPage.h"
+#include "PanelLooks.h"
 #include "PopupMenu.h"
 #include "ProgramFont.h"
-#include "SearchBox.h"
 #include "SearchIndex.h"
 #include "Sheet.h"
 #include "SheetFactory.h"
-#include "WorkbookSession.h"
+#include "WordUnderMouse.h"
 #include "core/ChapterCatalogue.h"
-#include "core/IndexTable.h"
 #include "core/PageTopic.h"
-#include "core/PopupMenuTable.h"
 #include "core/Topics.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
 constexpr int kPositionRole = Qt::UserRole;
 constexpr int kMenuRole = Qt::UserRole + 1;
-constexpr int kPageRole = Qt::UserRole + 2;
-// Rows of the tree and the lists: a 16 px icon and nothing more, so that the
-// fifteen topics fit the tree's 245 px.
-constexpr int kItemHeight = 16;
-
-QFont arialPx(int pixelSize, bool bold = false) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-// Rows of the tree and the chapter list are exactly one icon high.
-class FixedRowDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), kItemHeight};
-    }
-};
-
-QWidget* fixedPanel(const QString& name, QWidget* parent) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
-// What the topic tree and the chapter list share: icon rows of one height, a
-// plain box frame, no editing, a hand over the rows.
-void SetUpIconRows(QAbstractItemView* view) {
-    view->setIconSize(QSize(16, 16));
-    view->setItemDelegate(new FixedRowDelegate(view));
-    view->setFrameShape(QFrame::Box);
-    view->setFrameShadow(QFrame::Plain);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->viewport()->setCursor(Qt::PointingHandCursor);
-}
-
 } // namespace
 
+QString MainWindowCaption() {
+    return DictionaryDataInstalled() ? QStringLiteral(" Brevanta")
+                                     : QStringLiteral(" Brevanta - verze bez slovníku");
+}
+
 TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* parent)
-    : QMainWindow(parent), building_(building), notes_(notesPath) {
+    : QMainWindow(parent), building_(building), notesPath_(notesPath) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(MainWindowCaption());
     setFont(ProgramFont());
@@ -99,14 +62,14 @@ TMainForm::TMainForm(const QString& notesPath, PageBuilding building, QWidget* p
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    ImageList1 = CreateImageList1(this);
-    buildWindow();
-    FormCreate();
+    icons_ = CreateIconList(this);
+    features_ = ComposeFeatures(*this, buildWindow(), notesPath);
+    menus_ = new ChapterMenus(*this, icons_, this);
+    buildPages();
     buildKeyboardAccess();
-    buildHistory();
-    buildCopying();
-    buildZoom();
     nameMainWindowParts();
+    if (building_ == PageBuilding::AtOnce)
+        finishBuilding();
 }
 
 TMainForm::~TMainForm() = default;
@@ -118,30 +81,37 @@ Sheet* TMainForm::pageSheet(const QString& pageCode) const {
     return found;
 }
 
+int TMainForm::menuPage() const {
+    return menus_->page();
+}
+
+TPopupMenu* TMainForm::subMenu(int number) {
+    return menus_->menu(number);
+}
+
 Sheet* TMainForm::sheet(const QString& sheetName) const {
     const PageRecord* record = FindPageOfSheet(sheetName);
     return record ? pageSheet(record->codeText()) : nullptr;
 }
 
-ConjugationPage* TMainForm::conjugationPage() const {
-    // Its controls come with the elements of the sheet they stand on.
-    pageSheet(QLatin1String(PageCode::kConjugation));
-    return conjugationPage_;
+void TMainForm::conjugate(const QString& verb) {
+    features_->conjugation->conjugate(verb);
 }
 
-QPlainTextEdit* TMainForm::notesMemo() const {
-    return notesPage_ ? notesPage_->descMemo() : nullptr;
+void TMainForm::lookUp(const QString& word) {
+    features_->dictionary->lookUp(word);
 }
 
-const IrregularVerbList& TMainForm::irregularVerbs() const {
-    if (!irregularVerbs_)
-        irregularVerbs_ = TolvexBound() ? ReadIrregularVerbs() : IrregularVerbList{};
-    return *irregularVerbs_;
+void TMainForm::forEachFeature(const std::function<void(Feature&)>& f) const {
+    for (Feature* feature : features_->all)
+        f(*feature);
 }
 
-void TMainForm::whenPageBuilt(const char* pageCode, std::function<void(Sheet*)> f) {
-    if (Sheet* found = sheets_.value(QLatin1String(pageCode)))
-        found->whenBuilt(this, [found, f = std::move(f)] { f(found); });
+Feature* TMainForm::topicOwner(int topic) const {
+    for (Feature* feature : topic > 0 ? features_->all : std::vector<Feature*>{})
+        if (feature->ownTopic() == topic)
+            return feature;
+    return nullptr;
 }
 
 void TMainForm::finishBuilding() {
@@ -150,16 +120,8 @@ void TMainForm::finishBuilding() {
 }
 
 bool TMainForm::buildNextPart() {
-    if (!SubMenus[0]) {
-        buildPopupMenus();
-        return true;
-    }
-    if (!aboutPage_->isBuilt()) {
-        aboutPage_->ensureBuilt();
-        return true;
-    }
-    if (!notesPage_->isBuilt()) {
-        notesPage_->ensureBuilt();
+    if (!menus_->built()) {
+        menus_->build();
         return true;
     }
     for (Sheet* s : std::as_const(sheetOrder_)) {
@@ -168,14 +130,9 @@ bool TMainForm::buildNextPart() {
             return true;
         }
     }
-    // Last, from the sheets' page files: ready before the first key press
-    // in the search field.
-    if (!searchIndex_) {
-        searchIndex();
-        return true;
-    }
-    if (SearchField && SearchField->openDictionary()) // on a thread of its own
-        return true;
+    for (Feature* feature : features_->all)
+        if (feature->buildNextPart())
+            return true;
     return false;
 }
 
@@ -204,92 +161,61 @@ bool TMainForm::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-TPopupMenu* TMainForm::subMenu(int number) {
-    if (number < 1 || number > 4)
-        return nullptr;
-    buildPopupMenus();
-    return SubMenus[number - 1];
-}
-
 // ---------------------------------------------------------------- building
 
-void TMainForm::buildWindow() {
-    StatusBar1 = new QStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setFixedHeight(19);
-    setStatusBar(StatusBar1);
+WindowParts TMainForm::buildWindow() {
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setFixedHeight(19);
+    setStatusBar(statusBar_);
 
-    auto* panel1 = fixedPanel(QStringLiteral("Panel1"), this);
+    auto* panel1 = FixedPanel(QStringLiteral("Panel1"), this);
     auto* layout = new QVBoxLayout(panel1);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(0);
     layout->addWidget(buildTopStrip());
 
-    Splitter1 = new QSplitter(Qt::Horizontal, panel1);
-    Splitter1->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1->setHandleWidth(5);
-    Splitter1->setChildrenCollapsible(false);
-    Splitter1->addWidget(buildContentsPanel());
-    Splitter1->addWidget(buildMainPanel());
-    Splitter1->setStretchFactor(0, 0);
-    Splitter1->setStretchFactor(1, 1);
-    Splitter1->setSizes({150, 1000});
-    layout->addWidget(Splitter1, 1);
+    splitter_ = new QSplitter(Qt::Horizontal, panel1);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setHandleWidth(5);
+    splitter_->setChildrenCollapsible(false);
+    splitter_->addWidget(buildContentsPanel());
+    splitter_->addWidget(buildMainPanel());
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({150, 1000});
+    layout->addWidget(splitter_, 1);
     setCentralWidget(panel1);
 
-    buildPages();
+    WindowParts parts;
+    parts.window = this;
+    parts.topStrip = PanelTop;
+    parts.statusBar = statusBar_;
+    parts.titleStrip = PanelTitle;
+    parts.chapters = Chapters;
+    parts.pages = Pages;
+    parts.icons = icons_;
+    parts.sheets = &sheets_;
+    parts.sheetOrder = &sheetOrder_;
+    parts.wordMenu = [this](QMenu& menu, QWidget* target, QPoint pos) {
+        forEachFeature([&](Feature& f) { f.extendWordMenu(menu, target, pos); });
+    };
+    return parts;
 }
 
 QWidget* TMainForm::buildTopStrip() {
-    PanelTop = fixedPanel(QStringLiteral("PanelTop"), nullptr);
+    PanelTop = FixedPanel(QStringLiteral("PanelTop"), nullptr);
     PanelTop->setFixedHeight(24);
-    struct ButtonInfo {
-        const char* name;
-        int left;
-        int icon;
-        const char16_t* hint;
-        void (TMainForm::*handler)();
-        TEx3DButton* TMainForm::*field; // where the window keeps it; nullptr: nowhere
-    };
-    const ButtonInfo buttons[] = {
-        {"HideTopicBtn", 0, 0, u"Skrýt obsah", &TMainForm::HideTopicBtnClick, nullptr},
-        {"ShowTopicBtn", 25, 1, u"Zobrazit obsah", &TMainForm::ShowTopicBtnClick, nullptr},
-        {"TensesButton", 55, 16, u"Časování sloves", &TMainForm::TensesButtonClick, nullptr},
-        {"BackButton", 85, 17, u"Zpět (Alt+šipka vlevo)", &TMainForm::BackButtonClick,
-         &TMainForm::BackButton},
-        {"ForwardButton", 110, 18, u"Vpřed (Alt+šipka vpravo)", &TMainForm::ForwardButtonClick,
-         &TMainForm::ForwardButton},
-        // Right after the search field, which belongs to the same search for words.
-        {"DictionaryButton", SearchBox::kFieldLeft + SearchBox::kFieldWidth + 5, 6,
-         u"Slovník (F2)", &TMainForm::DictionaryButtonClick, nullptr},
-    };
-    for (const ButtonInfo& b : buttons) {
-        auto* button = new TEx3DButton(PanelTop);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setGeometry(b.left, 0, 24, 22);
-        button->setImages(ImageList1);
-        button->setImageIndex(b.icon);
-        button->setSpace(2);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setToolTip(QString::fromUtf16(b.hint));
-        // A screen reader reads the hint, as the eye reads the picture.
-        button->setAccessibleName(button->toolTip());
-        connect(button, &TEx3DButton::clicked, this, b.handler);
-        if (b.field)
-            this->*b.field = button;
-    }
-    // The help calls the globe "tlačítko Slovník": so does a screen reader.
-    if (auto* globe = PanelTop->findChild<TEx3DButton*>(QStringLiteral("DictionaryButton"))) {
-        globe->setAccessibleName(QStringLiteral("Slovník"));
-        globe->setAccessibleDescription(QStringLiteral("Otevře slovník (F2)"));
-    }
-    buildSearch();
-    buildPrinting();
+    // The features put their buttons beside these two.
+    connect(AddTopStripButton(PanelTop, icons_, "HideTopicBtn", 0, Icon::ClosedBook, QStringLiteral("Skrýt obsah")),
+            &TEx3DButton::clicked, this, &TMainForm::HideTopicBtnClick);
+    connect(AddTopStripButton(PanelTop, icons_, "ShowTopicBtn", 25, Icon::OpenBook, QStringLiteral("Zobrazit obsah")),
+            &TEx3DButton::clicked, this, &TMainForm::ShowTopicBtnClick);
     return PanelTop;
 }
 
 QWidget* TMainForm::buildContentsPanel() {
-    PanelTopic = fixedPanel(QStringLiteral("PanelTopic"), nullptr);
+    PanelTopic = FixedPanel(QStringLiteral("PanelTopic"), nullptr);
     auto* layout = new QVBoxLayout(PanelTopic);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
@@ -305,8 +231,8 @@ QWidget* TMainForm::buildContentsPanel() {
     for (const TopicInfo& t : Topics()) {
         auto* node = new QTreeWidgetItem(Topic, {QString::fromUtf16(t.caption)});
         QIcon icon;
-        icon.addPixmap(ImageList1->pixmap(t.icon), QIcon::Normal);
-        icon.addPixmap(ImageList1->pixmap(t.selectedIcon), QIcon::Selected);
+        icon.addPixmap(icons_->pixmap(t.icon), QIcon::Normal);
+        icon.addPixmap(icons_->pixmap(t.selectedIcon), QIcon::Selected);
         node->setIcon(0, icon);
     }
     connect(Topic, &QTreeWidget::itemClicked, this, [this] { TopicClick(); });
@@ -314,7 +240,7 @@ QWidget* TMainForm::buildContentsPanel() {
             [this](QTreeWidgetItem* node) { TopicChange(node); });
     layout->addWidget(Topic);
 
-    auto* panel8 = fixedPanel(QStringLiteral("Panel8"), PanelTopic);
+    auto* panel8 = FixedPanel(QStringLiteral("Panel8"), PanelTopic);
     panel8->setFixedHeight(5);
     layout->addWidget(panel8);
 
@@ -332,7 +258,7 @@ QWidget* TMainForm::buildContentsPanel() {
 }
 
 QWidget* TMainForm::buildMainPanel() {
-    auto* panelMain = fixedPanel(QStringLiteral("PanelMain"), nullptr);
+    auto* panelMain = FixedPanel(QStringLiteral("PanelMain"), nullptr);
     auto* layout = new QVBoxLayout(panelMain);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -341,148 +267,59 @@ QWidget* TMainForm::buildMainPanel() {
     PanelTitle->setObjectName(QStringLiteral("PanelTitle"));
     PanelTitle->setFixedHeight(22);
     PanelTitle->setAlignment(Qt::AlignCenter);
-    PanelTitle->setFont(arialPx(16, true));
+    PanelTitle->setFont(ArialPx(16, true));
     QPalette blue = PanelTitle->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     PanelTitle->setPalette(blue);
     layout->addWidget(PanelTitle);
-    buildChapterPractice();
 
     Pages = new Notebook(panelMain);
     layout->addWidget(Pages, 1);
     return panelMain;
 }
 
-void TMainForm::buildPopupMenus() {
-    // Not on the first picture: built right after it, or when first asked for.
-    if (SubMenus[0])
-        return;
-    int number = 0;
-    for (const PopupMenuInfo& info : PopupMenus()) {
-        auto* menu = new TPopupMenu(this);
-        menu->setObjectName(QString::fromLatin1(info.name));
-        for (const PopupItemInfo& item : info.items) {
-            if (!item.name) {
-                menu->addSeparator()->setObjectName(QStringLiteral("N1"));
-                continue;
-            }
-            QAction* action =
-                menu->addAction(ImageList1->icon(item.icon), QString::fromUtf16(item.caption));
-            action->setObjectName(QString::fromLatin1(item.name));
-            action->setProperty("Tag", item.tag);
-            connect(action, &QAction::triggered, this, [this, action] { SubMenuClick(action); });
-        }
-        SubMenus[number++] = menu;
-    }
-}
-
-void TMainForm::addSheetPage(const PageRecord& record) {
-    const QString code = record.codeText();
-    // A page whose file is missing or broken stays an empty sheet.
-    Sheet* sheet = createSheetOnFirstNeed(code, record.sheetName());
-    sheets_.insert(code, sheet);
-    sheetOrder_.append(sheet);
-    connect(sheet, &Sheet::linkClicked, this, [this](QWidget* panel) { TpxPanelClick(panel); });
-    if (record.kind == PageKind::Notes) {
-        notesPage_ = new NotesPage(sheet, notes_);
-        connect(notesPage_, &NotesPage::built, this, [this] {
-            NameIfUnnamed(notesPage_->descMemo(), QStringLiteral("Vlastní poznámky"));
+QWidget* TMainForm::buildPage(const PageRecord& record) {
+    Sheet* sheet = nullptr;
+    if (record.hasSheet()) {
+        // A page whose file is missing or broken stays an empty sheet.
+        sheet = createSheetOnFirstNeed(record.codeText(), record.sheetName());
+        sheets_.insert(record.codeText(), sheet);
+        sheetOrder_.append(sheet);
+        connect(sheet, &Sheet::linkClicked, this, [this](QWidget* panel) {
+            showPlace({QLatin1String(PageCode::kVerbForms), panel->property("Tag").toInt()});
         });
-        Pages->addPage(code, notesPage_);
-        namePage(record, notesPage_, sheet);
-        return;
     }
-    Pages->addPage(code, sheet);
-    namePage(record, sheet, sheet);
-}
-
-void TMainForm::buildConjugationPage(Sheet* sheet) {
-    conjugationPage_ = new ConjugationPage(sheet, ImageList1);
-    conjugationPage_->setCzechVerbLookup(EnglishVerbsOfCzechVerb);
-    NameConjugationPage(conjugationPage_);
-    addConjugationSpeaker(conjugationPage_);
-    buildCopyAll(sheet);
-    // Built after the window was shown: FormShow could not clear them.
-    if (shown_)
-        conjugationPage_->ClearResultLabels();
-}
-
-void TMainForm::addAboutPage(const PageRecord& record) {
-    aboutPage_ = new AboutPage;
-    connect(aboutPage_, &AboutPage::webAddressClicked, this, [this] { AboutLabelClick(); });
-    Pages->addPage(record.codeText(), aboutPage_);
-    namePage(record, aboutPage_, nullptr);
-}
-
-void TMainForm::addIndexPage(const PageRecord& record) {
-    IndexList = new QListWidget;
-    IndexList->setObjectName(QStringLiteral("IndexList"));
-    IndexList->setViewMode(QListView::ListMode);
-    IndexList->setFlow(QListView::TopToBottom);
-    IndexList->setWrapping(true);
-    IndexList->setResizeMode(QListView::Adjust);
-    IndexList->setUniformItemSizes(true);
-    IndexList->setGridSize(QSize(220, kItemHeight));
-    IndexList->setIconSize(QSize(16, 16));
-    IndexList->setFrameShape(QFrame::NoFrame);
-    IndexList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    IndexList->setSelectionBehavior(QAbstractItemView::SelectRows);
-    IndexList->viewport()->setCursor(Qt::PointingHandCursor);
-    connect(IndexList, &QListWidget::itemClicked, this, [this] { IndexListClick(); });
-    Pages->addPage(record.codeText(), IndexList);
-    namePage(record, IndexList, nullptr);
+    for (Feature* feature : features_->all)
+        if (QWidget* page = feature->buildPage(record, sheet))
+            return page;
+    return sheet;
 }
 
 void TMainForm::buildPages() {
     for (const PageRecord& record : kPageCatalogue) {
-        switch (record.kind) {
-        case PageKind::Content:
-        case PageKind::Notes:
-            addSheetPage(record);
-            break;
-        case PageKind::About:
-            addAboutPage(record);
-            break;
-        case PageKind::Index:
-            addIndexPage(record);
-            break;
-        case PageKind::Dictionary:
-            addDictionaryPage(record);
-            break;
-        case PageKind::Workbook:
-            addWorkbookPage(record);
-            break;
-        }
-    }
-    // The pages with a part of their own beside the page file.
-    for (const PageRecord& record : kPageCatalogue) {
-        if (record.kind != PageKind::Content && record.kind != PageKind::Notes)
+        QWidget* page = buildPage(record);
+        Sheet* sheet = sheets_.value(record.codeText());
+        Pages->addPage(record.codeText(), page);
+        namePage(record, page, sheet);
+        if (!sheet)
             continue;
-        whenPageBuilt(record.code, [this](Sheet* sheet) { offerDictionaryLookup(sheet); });
+        sheet->whenBuilt(this, [this, sheet, code = record.codeText()] {
+            ExtendMemoMenus(sheet, [this](QMenu& menu, QWidget* target, QPoint pos) {
+                forEachFeature([&](Feature& f) { f.extendWordMenu(menu, target, pos); });
+            });
+            forEachFeature([&](Feature& f) { f.sheetBuilt(code, sheet); });
+        });
     }
-    whenPageBuilt(PageCode::kConjugation, [this](Sheet* sheet) { buildConjugationPage(sheet); });
     if (Sheet* modal = sheets_.value(QLatin1String(PageCode::kModalVerbs))) {
         modal->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(modal, &QWidget::customContextMenuRequested, this,
-                [this] { ScrollBox52ContextMenu(); });
+        connect(modal, &QWidget::customContextMenuRequested, this, [this] {
+            menus_->open(QString::fromLatin1(PageCode::kModalVerbs).toInt(), 2, QCursor::pos());
+        });
     }
     Pages->setCurrentIndex(0);
-    if (building_ == PageBuilding::AtOnce)
-        finishBuilding();
 }
 
 // ---------------------------------------------------------------- start and end
-
-void TMainForm::FormCreate() {
-    // The irregular verbs table first, then the index.
-    whenPageBuilt(PageCode::kIrregularVerbs, [this](Sheet* sheet) {
-        FillIrregularVerbsTable(sheet, irregularVerbs());
-        KeepIrregularHeaderInView(sheet);
-        addIrregularTooltips(sheet);
-        buildVerbFilter(sheet);
-    });
-    FillIndexList();
-}
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -493,21 +330,17 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::FormShow() {
-    notesPage_->loadNotes();
     QApplication::restoreOverrideCursor();
-    if (conjugationPage_)
-        conjugationPage_->ClearResultLabels();
+    forEachFeature([](Feature& f) { f.windowShown(); });
     Topic->setCurrentItem(Topic->topLevelItem(0));
     TopicClick();
     applyRememberedState();
 }
 
-bool TMainForm::FormClose() {
-    return notesPage_->saveNotes();
-}
-
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (FormClose()) {
+    bool mayClose = true;
+    forEachFeature([&](Feature& f) { mayClose = f.mayClose() && mayClose; });
+    if (mayClose) {
         writeRememberedState();
         if (HelpForm)
             HelpForm->close();
@@ -556,7 +389,7 @@ void TMainForm::FillChapterList() {
         ChapterRecord record;
         if (!LookupChapter(CurrentTopic, i, record))
             continue;
-        auto* item = new QListWidgetItem(ImageList1->icon(record.imageIndex), record.caption);
+        auto* item = new QListWidgetItem(icons_->icon(record.imageIndex), record.caption);
         item->setData(kPositionRole, record.positionCode);
         item->setData(kMenuRole, record.menuCode);
         Chapters->addItem(item);
@@ -565,19 +398,13 @@ void TMainForm::FillChapterList() {
 
 void TMainForm::ShowSpecialTopic() {
     Chapters->clear();
+    if (Feature* owner = topicOwner(CurrentTopic)) {
+        owner->showTopic(*Chapters);
+        return;
+    }
     switch (CurrentTopic) {
-    case kTopicIndex:
-        showPlace({QLatin1String(PageCode::kIndex), std::nullopt});
-        IndexList->setFocus();
-        break;
-    case kTopicWorkbook:
-        showWorkbook();
-        break;
     case kTopicHelp:
         showHelp();
-        break;
-    case kTopicAbout:
-        showPlace({QLatin1String(PageCode::kAbout), std::nullopt});
         break;
     case kTopicExit:
         close();
@@ -591,8 +418,8 @@ void TMainForm::ChaptersClick() {
     QListWidgetItem* item = Chapters->currentItem();
     if (!item || !item->isSelected())
         return;
-    if (CurrentTopic == kTopicWorkbook) {
-        WorkbookChapterClick(Chapters->row(item));
+    if (Feature* owner = topicOwner(CurrentTopic)) {
+        owner->chapterClicked(Chapters->row(item));
         return;
     }
     const int position = item->data(kPositionRole).toString().toInt();
@@ -602,21 +429,10 @@ void TMainForm::ChaptersClick() {
         showPlace({QString::number(TopicPageCode(CurrentTopic)), position});
         return;
     }
-    MenuPage = menu / 10;
-    const QString page = QString::number(MenuPage);
+    const QString page = QString::number(menu / 10);
     if (Pages->activePageCaption() != page)
         showPlace({page, position});
-    if (TPopupMenu* popup = subMenu(menu % 10))
-        popup->Popup(mouse);
-}
-
-void TMainForm::SubMenuClick(QAction* item) {
-    showPlace({QString::number(MenuPage), item->property("Tag").toInt()});
-}
-
-void TMainForm::ScrollBox52ContextMenu() {
-    MenuPage = 52;
-    subMenu(2)->Popup(QCursor::pos());
+    menus_->open(menu / 10, menu % 10, mouse);
 }
 
 // ---------------------------------------------------------------- positioning
@@ -624,19 +440,12 @@ void TMainForm::ScrollBox52ContextMenu() {
 void TMainForm::showPlace(const Place& place) {
     if (!FindPage(place.page))
         return;
-    recordLeaving();
+    forEachFeature([](Feature& f) { f.placeLeaving(); });
     Pages->setActivePage(place.page);
     FollowPlace(place.page);
-    focusVerbFieldOn(place.page);
     if (place.position)
         ScrollToPosition(place.page.toInt(), *place.position);
-    recordArrival();
-}
-
-void TMainForm::focusVerbFieldOn(const QString& pageCode) {
-    // The conjugation page is there to type a verb into.
-    if (pageCode == QLatin1String(PageCode::kConjugation) && conjugationPage_)
-        conjugationPage_->input()->setFocus(Qt::OtherFocusReason);
+    forEachFeature([&](Feature& f) { f.placeShown(place.page); });
 }
 
 void TMainForm::FollowPlace(const QString& pageCode) {
@@ -653,13 +462,12 @@ void TMainForm::FollowPlace(const QString& pageCode) {
     PanelTitle->setText(record && record->caption ? QString::fromUtf16(record->caption)
                         : node                    ? node->text(0)
                                                   : QString());
-    chapterPractice_->setPage(pageCode);
     if (!topicChanged)
         return;
     if (topic >= 1 && topic <= kGrammarTopicCount)
         FillChapterList();
-    else if (topic == kTopicWorkbook)
-        fillWorkbookChapters();
+    else if (Feature* owner = topicOwner(topic))
+        owner->fillChapters(*Chapters);
     else
         Chapters->clear();
 }
@@ -670,57 +478,70 @@ void TMainForm::ScrollToPosition(int pageCode, int positionCode) {
     if (!sheet)
         return;
     // A sheet on a page that was never shown has not been laid out yet.
-    for (QWidget* w = sheet; w && w != Pages; w = w->parentWidget())
-        ApplyPendingGeometry(w);
+    ApplyPendingGeometryUpTo(sheet, Pages);
     const ScrollPlace place = DecodePosition(record->rule, positionCode);
     sheet->setPosition(place.horizontal, place.vertical);
 }
 
-void TMainForm::TpxPanelClick(QWidget* panel) {
-    showPlace({QLatin1String(PageCode::kVerbForms), panel->property("Tag").toInt()});
-}
-
 // ---------------------------------------------------------------- index
-
-void TMainForm::FillIndexList() {
-    IndexList->setUpdatesEnabled(false);
-    const QIcon icon = ImageList1->icon(9);
-    for (const IndexEntry& entry : SortedIndexEntries()) {
-        auto* item = new QListWidgetItem(icon, entry.caption);
-        item->setData(kPageRole, entry.pageCode);
-        item->setData(kPositionRole, entry.positionCode);
-        IndexList->addItem(item);
-    }
-    IndexList->setUpdatesEnabled(true);
-}
-
-void TMainForm::IndexListClick() {
-    QListWidgetItem* item = IndexList->currentItem();
-    if (!item || !item->isSelected())
-        return;
-    const QString page = item->data(kPageRole).toString();
-    const int position = item->data(kPositionRole).toString().toInt();
-    showPlace({page, position});
-}
 
 // ---------------------------------------------------------------- top strip
 
 void TMainForm::HideTopicBtnClick() {
     if (!PanelTopic->isHidden())
-        contentsWidth_ = Splitter1->sizes().value(0);
+        contentsWidth_ = splitter_->sizes().value(0);
     PanelTopic->hide();
-    Splitter1->handle(1)->hide();
+    splitter_->handle(1)->hide();
 }
 
 void TMainForm::ShowTopicBtnClick() {
-    Splitter1->handle(1)->show();
+    splitter_->handle(1)->show();
     PanelTopic->show();
 }
 
-void TMainForm::TensesButtonClick() {
-    showPlace({QLatin1String(PageCode::kConjugation), 0});
+void TMainForm::showHelp() {
+    if (!HelpForm)
+        return;
+    HelpForm->show();
+    HelpForm->raise();
+    HelpForm->activateWindow();
 }
 
-void TMainForm::AboutLabelClick() {
-    OpenWebAddress(aboutPage_->aboutLabel()->text());
+void TMainForm::buildKeyboardAccess() {
+    // Enter acts as a click on chapters, index entries and topics; menus
+    // opened from a chapter by the keyboard open at the chapter.
+    new ActivateOnEnter(Chapters, [this] { ChaptersClick(); });
+    new ActivateTreeOnEnter(Topic, [this] { TopicClick(); });
+    PopupAnchor::install();
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &TMainForm::showHelp);
+    // Where the focus is, when the style shows it nowhere.
+    for (QWidget* w : std::initializer_list<QWidget*>{Topic, Chapters})
+        new FocusRing(w);
+    for (Sheet* s : std::as_const(sheetOrder_))
+        new FocusRing(s);
+}
+
+// ---------------------------------------------------------------- accessible names
+
+void TMainForm::nameMainWindowParts() {
+    NameIfUnnamed(Topic, QStringLiteral("Obsah"),
+                  QStringLiteral("Témata; výběr tématu ukáže jeho stránku"));
+    NameIfUnnamed(Chapters, QStringLiteral("Kapitoly"),
+                  QStringLiteral("Kapitoly tématu; Enter nebo klepnutí ukáže kapitolu"));
+    NameIfUnnamed(PanelTitle, QStringLiteral("Název stránky"));
+    NameIfUnnamed(Pages, QStringLiteral("Stránky"));
+}
+
+void TMainForm::namePage(const PageRecord& record, QWidget* page, Sheet* sheet) {
+    if (record.caption) {
+        NameIfUnnamed(page, QString::fromUtf16(record.caption));
+        return;
+    }
+    const QString code = record.codeText();
+    const QString title = DefaultPageTitle(code);
+    const QString description = QStringLiteral("Stránka %1").arg(code);
+    NameIfUnnamed(page, title, description);
+    NameIfUnnamed(sheet, title, description);
 }

@@ -9,8 +9,11 @@
 // fitted to the screens there are.
 #include "MainForm.h"
 
+#include "Composition.h"
+#include "HistoryFeature.h"
 #include "Notebook.h"
 #include "Sheet.h"
+#include "ZoomFeature.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,12 +52,12 @@ RememberedState TMainForm::stateNow() const {
     state.geometry = normalGeometry();
     state.maximised = isMaximized();
     state.contentsVisible = !PanelTopic->isHidden();
-    state.contentsWidth = state.contentsVisible ? Splitter1->sizes().value(0) : contentsWidth_;
-    const VisitedPlace place = placeNow();
+    state.contentsWidth = state.contentsVisible ? splitter_->sizes().value(0) : contentsWidth_;
+    const VisitedPlace place = features_->history->placeNow();
     state.page = place.page;
     state.horizontal = place.horizontal;
     state.vertical = place.vertical;
-    state.zoom = pageZoom_;
+    state.zoom = features_->zoom->pageZoom();
     return state;
 }
 
@@ -64,20 +67,19 @@ void TMainForm::applyRememberedState() {
     const RememberedState state = *std::exchange(remembered_, std::nullopt);
     if (state.contentsWidth > 0) {
         contentsWidth_ = state.contentsWidth;
-        const int total = Splitter1->width();
-        Splitter1->setSizes({state.contentsWidth, std::max(total - state.contentsWidth, 1)});
+        const int total = splitter_->width();
+        splitter_->setSizes({state.contentsWidth, std::max(total - state.contentsWidth, 1)});
     }
     if (!state.contentsVisible)
         HideTopicBtnClick();
-    setPageZoom(state.zoom);
+    features_->zoom->setPageZoom(state.zoom);
     if (state.page.isEmpty() || !FindPage(state.page))
         return;
     showPlace({state.page, std::nullopt});
     if (Sheet* s = pageSheet(state.page)) {
-        for (QWidget* w = s; w && w != Pages; w = w->parentWidget())
-            ApplyPendingGeometry(w);
+        ApplyPendingGeometryUpTo(s, Pages);
         s->setPosition(state.horizontal, state.vertical);
-        recordArrival();
+        features_->history->recordArrival();
     }
 }
 
@@ -86,5 +88,5 @@ void TMainForm::writeRememberedState() {
         return;
     if (const Result<Done, QString> written = WriteRememberedState(statePath_, stateNow());
         !written)
-        StatusBar1->showMessage(written.error());
+        statusBar_->showMessage(written.error());
 }

@@ -8,6 +8,7 @@
 //   the Czech reverse index and the English stem cache built   < 3 s
 //   the reverse index loaded from its cache                    < 50 ms
 //   memory of the open dictionary                              < 20 MB
+//   a learner's word looked up in the window's path, warm       < 1 ms
 // Hunspell's loading is printed apart: the page starts it on another thread
 // when first shown, and look-ups meanwhile answer without waiting for it
 // (timed here too); the stem cache spares it for English headwords.
@@ -174,6 +175,35 @@ int main() {
         }
     }
 
+    // The window's path for the words a learner types first: a dictionary
+    // of its own over the warm caches, each word looked up once (as typed in
+    // the window), then again and again for the mean; the common Czech words
+    // are answered without loading Hunspell.
+    const char* learner[] = {"well",  "offer",  "remember", "good", "like", "thing",
+                             "chtít", "jsem",   "šel",      "den",  "ale",  "a",
+                             "mám",   "viděla", "pes",      "ráno"};
+    double learnerFirstMs = 0;
+    double learnerMs = 0;
+    bool czechSpared = false;
+    {
+        dict::Dictionary window(paths, dict::VerbSeam{});
+        window.Lookup("go"); // the files opened
+        cpu = CpuMs();
+        for (const char* w : learner)
+            window.Lookup(w);
+        learnerFirstMs = (CpuMs() - cpu) / std::size(learner);
+        czechSpared = !window.HunspellLoaded(dict::Language::Czech);
+        int learnerRounds = 0;
+        start = Clock::now();
+        cpu = CpuMs();
+        while (MsSince(start) < 500 || learnerRounds < 5) {
+            for (const char* w : learner)
+                window.Lookup(w);
+            ++learnerRounds;
+        }
+        learnerMs = (CpuMs() - cpu) / (learnerRounds * std::size(learner));
+    }
+
     std::ifstream loadavg("/proc/loadavg");
     std::string load[3];
     loadavg >> load[0] >> load[1] >> load[2];
@@ -187,6 +217,10 @@ int main() {
            "s");
     Figure("reverse index loaded from the cache", loadMs, 50, "ms");
     Figure("memory: open dictionary, first entry, reverse index", rssOpen - rssStart, 20, "MB");
+    Figure("learner's word in the window's path (mean, warm)", learnerMs, 1, "ms");
+    std::printf("%-58s %10.3f ms (Czech Hunspell %s)\n",
+                "  each learner's word the first time (mean)", learnerFirstMs,
+                czechSpared ? "not loaded" : "loaded");
     std::printf("%-58s %10.3f s + %.3f s\n", "  of which the reverse index + the stem cache",
                 buildMs[0] / 1000, buildMs[1] / 1000);
     std::printf("%-58s %10.3f ms (%s, Hunspell %s)\n",

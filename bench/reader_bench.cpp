@@ -9,7 +9,10 @@
 //
 //   build/bin/reader_bench --benchmark_counters_tabular=true
 
+#include "Composition.h"
+#include "HistoryFeature.h"
 #include "MainForm.h"
+#include "ZoomFeature.h"
 #include "OffscreenApplication.h"
 #include "Sheet.h"
 
@@ -72,7 +75,7 @@ void BM_BackAndForward(benchmark::State& state) {
     double totalMs = 0;
     int moves = 0; // steps that really went somewhere: the figure is of real steps
     for (auto _ : state) {
-        const int before = w.form.history().currentIndex();
+        const int before = w.form.features().history->history().currentIndex();
         const auto start = std::chrono::steady_clock::now();
         // The reader's keys, through the window's shortcuts.
         QTest::keyClick(w.form.topicTree(), back ? Qt::Key_Left : Qt::Key_Right, Qt::AltModifier);
@@ -80,10 +83,10 @@ void BM_BackAndForward(benchmark::State& state) {
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                              start)
                        .count();
-        moves += w.form.history().currentIndex() != before;
-        if (!w.form.history().canGoBack())
+        moves += w.form.features().history->history().currentIndex() != before;
+        if (!w.form.features().history->history().canGoBack())
             back = false;
-        else if (!w.form.history().canGoForward())
+        else if (!w.form.features().history->history().canGoForward())
             back = true;
     }
     report(state, totalMs);
@@ -108,9 +111,9 @@ void BM_ZoomPage(benchmark::State& state) {
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
                                                              start)
                        .count();
-        if (w.form.pageZoom() == 200)
+        if (w.form.features().zoom->pageZoom() == 200)
             in = false;
-        else if (w.form.pageZoom() == 100)
+        else if (w.form.features().zoom->pageZoom() == 100)
             in = true;
     }
     report(state, totalMs);

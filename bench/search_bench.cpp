@@ -6,9 +6,12 @@
 // and a whole key press in the search field of the main window (dictionary,
 // search, verb look-up and the list filled), before and after the
 // dictionary has opened. A key press must answer within one frame, 16 ms.
+#include "DictionaryFeature.h"
 #include "DictionaryHits.h"
 #include "HeadwordFinder.h"
+#include "Composition.h"
 #include "MainForm.h"
+#include "SearchFeature.h"
 #include "PageLibrary.h"
 #include "SearchBox.h"
 #include "SearchIndex.h"
@@ -132,7 +135,7 @@ BENCHMARK_CAPTURE(BM_Headwords, two_letters, "in")->Unit(benchmark::kMicrosecond
 void BM_KeyPress(benchmark::State& state, const char* query, bool dictionaryOpen) {
     QTemporaryDir dir;
     TMainForm form(dir.filePath(QStringLiteral("Usertext.txt")));
-    SearchBox* box = form.searchBox();
+    SearchBox* box = form.features().search->field();
     form.show();
     box->setText(QStringLiteral("xx"));
     box->refresh(); // builds the index

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Conjugation.h"
+#include "Icon.h"
 
 #include <array>
 
@@ -21,7 +22,7 @@ struct Rect {
 inline constexpr Rect kEdit1{5, 50, 146, 22};
 inline constexpr Rect kTenseButton{155, 50, 71, 22};
 inline constexpr const char16_t* kTenseButtonCaption = u" Časovat";
-inline constexpr int kTenseButtonImage = 14;
+inline constexpr int kTenseButtonImage = Icon::CheckedClipboard;
 inline constexpr int kTenseButtonSpace = 4;
 
 inline constexpr int kFieldHeight = 20;

@@ -79,6 +79,7 @@ inline constexpr const char* kAbout = "0";
 inline constexpr const char* kIndex = "1";
 inline constexpr const char* kDictionary = "2";
 inline constexpr const char* kWorkbook = "3";
+inline constexpr const char* kTenses = "55";
 } // namespace PageCode
 
 // The record of a page code ("57", or 57); nullptr for a code that names no page.

@@ -16,6 +16,8 @@ const char* PartOfSpeechName(PartOfSpeech pos) {
     case PartOfSpeech::Preposition: return "předložka";
     case PartOfSpeech::Conjunction: return "spojka";
     case PartOfSpeech::Interjection: return "citoslovce";
+    case PartOfSpeech::Article: return "člen";
+    case PartOfSpeech::Particle: return "částice";
     case PartOfSpeech::Unmarked: return "";
     }
     return "";

@@ -23,6 +23,8 @@ enum class PartOfSpeech {
     Preposition,
     Conjunction,
     Interjection,
+    Article,
+    Particle,
     Unmarked,
 };
 
@@ -43,7 +45,12 @@ struct Entry {
     Direction direction = Direction::EnglishCzech;
     std::string headword;      // as the data spells it ("A", "žena")
     std::string pronunciation; // without the slashes; often empty
+    // The reviewed core lexicon's classes and meanings when it has the
+    // headword, else the data's senses.
     std::vector<SenseGroup> groups;
+    // With the core lexicon's meanings leading: the data's other senses,
+    // shown after them under "další významy".
+    std::vector<SenseGroup> more;
     friend bool operator==(const Entry&, const Entry&) = default;
 };
 

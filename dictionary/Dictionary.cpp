@@ -47,14 +47,26 @@ Result<std::vector<ParsedRecord>> ReadRecords(DictdIndex& index, DictZip& text, 
     return parsed;
 }
 
-// A dictionary form reached from the typed form leads; an entry whose
-// headword is capitalised unlike the query ("PSA" for "psa") goes last.
-void OrderFound(const std::string& query, std::vector<Found>& found) {
+// The language the query more likely belongs to first; within it the word
+// as typed when it is a word of the core lexicon ("to" before "ten",
+// "people" before "person"), else the dictionary forms of a reviewed form
+// first ("jsem": být); then the word as typed, then Hunspell's stems; an
+// entry whose headword is capitalised unlike the query ("PSA" for "psa",
+// "Be" for "be") last.
+void OrderFound(const std::string& query, bool czechFirst, const ReviewedData& reviewed,
+                std::vector<Found>& found) {
+    const bool coreWord[2] = {reviewed.Core(Language::English).Has(query), reviewed.Core(Language::Czech).Has(query)};
     const bool lowerQuery = Lowercase(query) == query;
+    const Direction firstDirection = czechFirst ? Direction::CzechEnglish : Direction::EnglishCzech;
     const auto rank = [&](const Found& f) {
+        int source = 0;
         if (lowerQuery && Lowercase(f.entry.headword) != f.entry.headword)
-            return 2;
-        return f.source == FormSource::Typed ? 1 : 0;
+            source = 3;
+        else if (f.source == FormSource::Hunspell)
+            source = 2;
+        else if (f.source == FormSource::Typed)
+            source = coreWord[f.entry.direction == Direction::EnglishCzech ? 0 : 1] ? -1 : 1;
+        return std::make_pair(f.entry.direction == firstDirection ? 0 : 1, source);
     };
     std::stable_sort(found.begin(), found.end(),
                      [&](const Found& a, const Found& b) { return rank(a) < rank(b); });
@@ -104,6 +116,9 @@ std::string Dictionary::MissingDataMessage() {
 }
 
 void Dictionary::PrepareWordForms() {
+    // The reviewed data is parsed once per process (tens of milliseconds);
+    // done here, a window's first look-up does not wait for it.
+    Reviewed();
     m_englishStemmer.Prepare(); // the smaller one first: English forms are ready sooner
     m_czechStemmer.Prepare();
 }
@@ -175,31 +190,86 @@ void Dictionary::NoteCacheOrigin(CacheOrigin origin) {
         m_cacheNotice = CacheFolderProblem(m_paths.cacheDir);
 }
 
+const ReviewedData& Dictionary::Reviewed() const {
+    return m_paths.reviewed ? *m_paths.reviewed : ReviewedData::BuiltIn();
+}
+
 bool Dictionary::FindEnglish(const std::string& lemma, const std::string& query, FormSource source,
                              const std::string& formNote, bool verbForm, LookupOutcome& outcome) {
     Side& side = English();
+    std::vector<ParsedRecord> records;
     if (!side.index) {
         AddError(outcome.errors, side.error);
-        return false;
+    } else {
+        Result<std::vector<ParsedRecord>> read = ReadRecords(*side.index, *side.text, lemma);
+        if (!read) {
+            AddError(outcome.errors, read.error());
+            return false;
+        }
+        records = std::move(*read);
     }
-    Result<std::vector<ParsedRecord>> records = ReadRecords(*side.index, *side.text, lemma);
-    if (!records) {
-        AddError(outcome.errors, records.error());
-        return false;
+    const std::string lower = Lowercase(lemma);
+    // The index folds case and drops punctuation: "well" finds "we'll" and
+    // "its" "it's". When some records are spelt as the word, those that
+    // differ by more than case are another word and stay out; those that
+    // differ in case ("Be" beside "be") make entries of their own.
+    const bool spelt = std::any_of(records.begin(), records.end(), [&](const ParsedRecord& r) {
+        return Lowercase(r.headword) == lower;
+    });
+    std::vector<std::string> spellings;
+    if (spelt) {
+        std::erase_if(records,
+                      [&](const ParsedRecord& r) { return Lowercase(r.headword) != lower; });
+        for (const std::string& preferred : {lemma, lower})
+            if (std::any_of(records.begin(), records.end(),
+                            [&](const ParsedRecord& r) { return r.headword == preferred; }))
+                spellings.push_back(preferred);
+        for (const ParsedRecord& record : records)
+            if (std::find(spellings.begin(), spellings.end(), record.headword) == spellings.end())
+                spellings.push_back(record.headword);
+        spellings.resize(1); // the first; the others below
     }
-    if (records->empty())
+    const std::vector<const CoreLine*> core =
+        Reviewed().Core(Language::English).Find(spelt ? spellings[0] : lemma);
+    if (records.empty() && core.empty())
         return false;
     for (const Found& found : outcome.found)
-        if (found.entry.direction == Direction::EnglishCzech && Lowercase(found.lemma) == Lowercase(lemma))
+        if (found.entry.direction == Direction::EnglishCzech && Lowercase(found.lemma) == lower)
             return true;
+    std::vector<ParsedRecord> main;
+    for (const ParsedRecord& record : records)
+        if (!spelt || record.headword == spellings[0])
+            main.push_back(record);
     MergeHints hints;
     hints.verbFirst = verbForm;
     if (m_verbs.irregularMeaning)
-        hints.leadingMeanings = m_verbs.irregularMeaning(Lowercase(lemma));
+        hints.leadingMeanings = m_verbs.irregularMeaning(lower);
     hints.knownVerb = verbForm || !hints.leadingMeanings.empty();
-    Entry entry = MergeRecords(Direction::EnglishCzech, *records, hints);
-    const std::string headword = Lowercase(entry.headword) == Lowercase(lemma) ? entry.headword : lemma;
+    hints.spelling = lemma;
+    Entry entry = MergeRecords(Direction::EnglishCzech, main, hints);
+    if (entry.headword.empty())
+        entry.headword = core.front()->headword; // the core lexicon's word alone
+    LeadWithCore(entry, core);
+    const std::string headword = Lowercase(entry.headword) == lower ? entry.headword : lemma;
     outcome.found.push_back({query, headword, source, formNote, std::move(entry)});
+    if (spelt) {
+        for (const ParsedRecord& record : records) {
+            const std::string& other = record.headword;
+            if (other == headword ||
+                std::any_of(outcome.found.begin(), outcome.found.end(), [&](const Found& f) {
+                    return f.entry.direction == Direction::EnglishCzech &&
+                           f.entry.headword == other;
+                }))
+                continue;
+            std::vector<ParsedRecord> same;
+            for (const ParsedRecord& r : records)
+                if (r.headword == other)
+                    same.push_back(r);
+            Entry otherEntry = MergeRecords(Direction::EnglishCzech, same, MergeHints{});
+            otherEntry.headword = other;
+            outcome.found.push_back({query, other, source, formNote, std::move(otherEntry)});
+        }
+    }
     return true;
 }
 
@@ -227,6 +297,13 @@ bool Dictionary::FindCzech(const std::string& lemma, const std::string& query, F
             records.push_back(std::move(record));
         }
     }
+    // A core word the data lacks is the core lexicon's alone.
+    const std::vector<const CoreLine*> core = Reviewed().Core(Language::Czech).Find(lemma);
+    if (records.empty() && !core.empty()) {
+        ParsedRecord record;
+        record.headword = core.front()->headword;
+        records.push_back(std::move(record));
+    }
     std::vector<std::string> spellings;
     for (const ParsedRecord& record : records) {
         const std::string spelling = Lowercase(record.headword);
@@ -246,6 +323,8 @@ bool Dictionary::FindCzech(const std::string& lemma, const std::string& query, F
             if (Lowercase(record.headword) == spelling)
                 same.push_back(record);
         Entry entry = MergeRecords(Direction::CzechEnglish, same, MergeHints{});
+        RankEnglishTranslations(entry.groups, Reviewed().Frequency(Language::English));
+        LeadWithCore(entry, Reviewed().Core(Language::Czech).Find(entry.headword));
         std::string note = formNote;
         if (note.empty() && spelling != Lowercase(lemma))
             note = Arrow(query, entry.headword);
@@ -286,7 +365,8 @@ void Dictionary::EnglishStems(const std::string& query, LookupOutcome& outcome) 
         return;
     }
     for (const std::string& stem : *stems)
-        FindEnglish(stem, query, FormSource::Hunspell, Arrow(query, stem), false, outcome);
+        if (Reviewed().PlausibleStem(Language::English, query, stem))
+            FindEnglish(stem, query, FormSource::Hunspell, Arrow(query, stem), false, outcome);
 }
 
 // The stem cache, read or made on first need. Making it takes Hunspell: when
@@ -323,6 +403,8 @@ const StemCache* Dictionary::Stems(LookupOutcome& outcome) {
 
 bool Dictionary::CzechForms(const std::string& query, LookupOutcome& outcome) {
     bool any = false;
+    for (const std::string& lemma : Reviewed().CzechLemmas(query))
+        any |= FindCzech(lemma, query, FormSource::FormList, Arrow(query, lemma), outcome);
     for (const ListedForm* form : ListedLemmas(Language::Czech, query))
         any |= FindCzech(form->lemma, query, FormSource::FormList,
                          Arrow(query, form->lemma) + " (" + form->description + ")", outcome);
@@ -330,14 +412,65 @@ bool Dictionary::CzechForms(const std::string& query, LookupOutcome& outcome) {
     return any;
 }
 
+// The stem cache of the language's frequent words, read or made on first
+// need; making it takes Hunspell (see Stems()).
+const StemCache* Dictionary::FrequentStems(Language language, LookupOutcome& outcome) {
+    const int side = language == Language::English ? 0 : 1;
+    std::optional<StemCache>& cache = m_frequentStems[side];
+    if (m_frequentStemsTried[side] || !m_paths.stemCache)
+        return cache ? &*cache : nullptr;
+    const std::vector<std::string_view>& words = Reviewed().Frequency(language).words();
+    const std::string& base =
+        language == Language::English ? m_paths.englishHunspell : m_paths.czechHunspell;
+    Result<FileStamp> aff = StampOf(base + ".aff");
+    Result<FileStamp> dic = StampOf(base + ".dic");
+    if (words.empty() || !aff || !dic) {
+        m_frequentStemsTried[side] = true;
+        return nullptr;
+    }
+    // The list is built into the program: its length and a hash stand for
+    // its file's stamp.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (std::string_view word : words) {
+        for (unsigned char c : word)
+            hash = (hash ^ c) * 1099511628211ULL;
+        hash = (hash ^ '\n') * 1099511628211ULL;
+    }
+    const FileStamp list{words.size(), static_cast<std::int64_t>(hash >> 1)};
+    const std::vector<FileStamp> sources = {*aff, *dic, list};
+    const char* name = language == Language::English ? StemCache::kEnglishWordsFileName
+                                                     : StemCache::kCzechWordsFileName;
+    cache = StemCache::ReadWords(m_paths.cacheDir, name, sources);
+    if (!cache) {
+        HunspellStemmer& stemmer =
+            language == Language::English ? m_englishStemmer : m_czechStemmer;
+        if (m_preparingInBackground && !stemmer.Prepared()) {
+            outcome.formsPending = true;
+            return nullptr;
+        }
+        cache = StemCache::BuildWords(
+            m_paths.cacheDir, name, sources, std::vector<std::string>(words.begin(), words.end()),
+            [&stemmer](const std::string& word) { return stemmer.Stems(word); });
+        NoteCacheOrigin(cache->origin());
+    }
+    m_frequentStemsTried[side] = true;
+    return &*cache;
+}
+
 bool Dictionary::Stemmed(Language language, const std::string& query, LookupOutcome& outcome) {
     HunspellStemmer& stemmer = language == Language::English ? m_englishStemmer : m_czechStemmer;
-    if (m_preparingInBackground && !stemmer.Prepared()) {
+    // A frequent word's stems come from their cache, without Hunspell.
+    std::optional<std::vector<std::string>> cached;
+    if (const StemCache* frequent = FrequentStems(language, outcome))
+        cached = frequent->Find(query);
+    if (!cached && m_preparingInBackground && !stemmer.Prepared()) {
         outcome.formsPending = true;
         return false;
     }
     bool any = false;
-    for (const std::string& stem : stemmer.Stems(query)) {
+    for (const std::string& stem : cached ? *cached : stemmer.Stems(query)) {
+        if (!Reviewed().PlausibleStem(language, query, stem))
+            continue;
         any |= language == Language::English
                    ? FindEnglish(stem, query, FormSource::Hunspell, Arrow(query, stem), false, outcome)
                    : FindCzech(stem, query, FormSource::Hunspell, Arrow(query, stem), outcome);
@@ -352,7 +485,7 @@ LookupOutcome Dictionary::Lookup(std::string_view rawQuery) {
     const std::string query = NormalizeSpaces(SanitizeUtf8(rawQuery));
     if (DictdKey(query).find_first_not_of(' ') == std::string::npos)
         return outcome;
-    const bool czechFirst = HasCzechLetter(query);
+    const bool czechFirst = Reviewed().CzechFirst(query);
     const Language first = czechFirst ? Language::Czech : Language::English;
     const Language second = czechFirst ? Language::English : Language::Czech;
     const auto forms = [&](Language language) {
@@ -362,16 +495,22 @@ LookupOutcome Dictionary::Lookup(std::string_view rawQuery) {
     any |= forms(second);
     // Hunspell only when nothing else found the word, or for a Czech word
     // found as typed that may still be a form of another ("koupil" is a
-    // translation of "bought" and a form of "koupit"): loading Hunspell costs
-    // far more than a look-up.
+    // translation of "bought" and a form of "koupit") and that the reviewed
+    // data does not know: loading Hunspell costs far more than a look-up.
     const bool englishFound = std::any_of(outcome.found.begin(), outcome.found.end(), [](const Found& f) {
         return f.entry.direction == Direction::EnglishCzech;
     });
-    if (!any && !Stemmed(first, query, outcome))
+    // A frequent word of the first language that nothing found is no form
+    // of the second one either: its Hunspell stays unloaded.
+    const auto frequent = [&](Language language) {
+        const StemCache* cache = FrequentStems(language, outcome);
+        return cache && cache->Find(query);
+    };
+    if (!any && !Stemmed(first, query, outcome) && !frequent(first))
         Stemmed(second, query, outcome);
-    else if (any && (czechFirst || !englishFound))
+    else if (any && (czechFirst || !englishFound) && !Reviewed().KnownCzech(query))
         Stemmed(Language::Czech, query, outcome);
-    OrderFound(query, outcome.found);
+    OrderFound(query, czechFirst, Reviewed(), outcome.found);
     return outcome;
 }
 

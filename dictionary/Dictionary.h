@@ -16,6 +16,7 @@
 #include "HunspellStemmer.h"
 #include "Result.h"
 #include "ReverseIndex.h"
+#include "ReviewedData.h"
 #include "StemCache.h"
 #include "VerbSeam.h"
 
@@ -40,6 +41,9 @@ struct DictionaryPaths {
     // false: every English form Hunspell may know is asked of Hunspell itself,
     // not of the stem cache (to compare the two)
     bool stemCache = true;
+    // The reviewed lexicon, forms and frequencies; null: those built into
+    // the program. Must outlive the dictionary.
+    const ReviewedData* reviewed = nullptr;
 
     // Where Debian installs the data, with the caller's cache folder.
     static DictionaryPaths Debian(std::string cacheDir);
@@ -79,7 +83,11 @@ public:
     static std::string MissingDataMessage();
 
     // The entries of both directions for a word or phrase of any length or
-    // characters; the direction the word more likely means first.
+    // characters: the language the word more likely belongs to first (see
+    // ReviewedData::CzechFirst); within it the dictionary forms of a reviewed
+    // form (went -> go, jsem -> být), then the word as typed, then the
+    // plausible stems Hunspell finds; a headword spelt otherwise than typed
+    // ("Be" for "be") last.
     LookupOutcome Lookup(std::string_view query);
     // Headwords of both directions starting with the prefix (Czech ones with
     // diacritics ignored), at most limit of each direction.
@@ -129,7 +137,9 @@ private:
     bool Stemmed(Language language, const std::string& query, LookupOutcome& outcome);
     void NoteCacheOrigin(CacheOrigin origin);
     void EnglishStems(const std::string& query, LookupOutcome& outcome);
+    const ReviewedData& Reviewed() const;
     const StemCache* Stems(LookupOutcome& outcome);
+    const StemCache* FrequentStems(Language language, LookupOutcome& outcome);
 
     DictionaryPaths m_paths;
     VerbSeam m_verbs;
@@ -140,6 +150,9 @@ private:
     bool m_reverseTried = false;
     std::optional<StemCache> m_stemCache;
     bool m_stemCacheTried = false;
+    // Hunspell's stems of each language's frequent words (English, Czech).
+    std::optional<StemCache> m_frequentStems[2];
+    bool m_frequentStemsTried[2] = {false, false};
     std::string m_cacheNotice;
     HunspellStemmer m_englishStemmer;
     HunspellStemmer m_czechStemmer;

@@ -293,21 +293,37 @@ QString DictionaryPage::entryHtml(const dict::Found& found) const {
     html += QStringLiteral("<p><i>%1</i>").arg(entry.direction == dict::Direction::EnglishCzech
                                                   ? QStringLiteral("anglicky → česky")
                                                   : QStringLiteral("česky → anglicky"));
-    if (!found.formNote.empty())
-        html += QStringLiteral(" · nalezený tvar: <b>%1</b>").arg(Html(found.formNote));
+    if (!found.formNote.empty() && found.source != dict::FormSource::Typed)
+        html += QStringLiteral(" (tvar slova <b>%1</b>)").arg(Html(found.formNote));
+    else if (!found.formNote.empty())
+        html += QStringLiteral(" · nalezeno jako: <b>%1</b>").arg(Html(found.formNote));
     html += QStringLiteral("</p>");
     if (const std::string forms = dict::IrregularFormsText(found, m_verbs); !forms.empty())
         html += QStringLiteral("<p>Nepravidelné tvary: <b>%1</b></p>").arg(Html(forms));
     bool verb = false;
-    for (const dict::SenseGroup& group : entry.groups) {
-        verb = verb || group.partOfSpeech == dict::PartOfSpeech::Verb;
-        const char* name = dict::PartOfSpeechName(group.partOfSpeech);
-        html += QStringLiteral("<p><b>%1:</b> ").arg(*name ? QString::fromUtf8(name) : QStringLiteral("další významy"));
-        QStringList senses;
-        for (const dict::Sense& sense : group.senses)
-            senses << Html(dict::SenseText(sense));
-        html += senses.join(QStringLiteral("; ")) + QStringLiteral("</p>");
-    }
+    const auto groupsHtml = [&](const std::vector<dict::SenseGroup>& groups) {
+        QString part;
+        for (const dict::SenseGroup& group : groups) {
+            verb = verb || group.partOfSpeech == dict::PartOfSpeech::Verb;
+            // Under "další významy" senses of no class stand without a name.
+            const char* name = dict::PartOfSpeechName(group.partOfSpeech);
+            if (*name || &groups != &entry.more)
+                part += QStringLiteral("<p><b>%1:</b> ")
+                            .arg(*name ? QString::fromUtf8(name) : QStringLiteral("další významy"));
+            else
+                part += QStringLiteral("<p>");
+            QStringList senses;
+            for (const dict::Sense& sense : group.senses)
+                senses << Html(dict::SenseText(sense));
+            part += senses.join(QStringLiteral("; ")) + QStringLiteral("</p>");
+        }
+        return part;
+    };
+    html += groupsHtml(entry.groups);
+    // The data's other senses after the core lexicon's meanings.
+    if (!entry.more.empty())
+        html += QStringLiteral("<p><i>další významy</i></p><blockquote>") + groupsHtml(entry.more) +
+                QStringLiteral("</blockquote>");
     if (entry.direction != dict::Direction::EnglishCzech)
         return html;
     // Links on to the grammar of an English headword.

@@ -4,6 +4,7 @@
 #include "EntryMerger.h"
 
 #include "Ipa.h"
+#include "SenseCleaning.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -102,8 +103,11 @@ bool LooksLikeCzechAdjective(const std::string& text) {
                                word.ends_with("ký"));
 }
 
-Entry MergeRecords(Direction direction, const std::vector<ParsedRecord>& records,
+Entry MergeRecords(Direction direction, const std::vector<ParsedRecord>& allRecords,
                    const MergeHints& hints) {
+    std::vector<ParsedRecord> records = allRecords;
+    if (direction == Direction::EnglishCzech)
+        DropNoise(direction, records, hints.spelling);
     Entry entry;
     entry.direction = direction;
     std::vector<PartOfSpeech> marked;

@@ -23,6 +23,9 @@ struct MergeHints {
     // The irregular verbs table's Czech meanings ("jít, jet"): they lead the
     // verbs, in their order.
     std::string leadingMeanings;
+    // The headword as looked up: records spelt so in capitals ("GOES", "Be")
+    // stay even beside lower-case ones.
+    std::string spelling;
 };
 
 Entry MergeRecords(Direction direction, const std::vector<ParsedRecord>& records,

@@ -36,8 +36,11 @@ std::string IrregularFormsText(const Found& found, const VerbSeam& verbs) {
         return {};
     const std::string lemma = Lowercase(found.lemma.empty() ? entry.headword : found.lemma);
     const auto has = [&](PartOfSpeech pos) {
-        return std::any_of(entry.groups.begin(), entry.groups.end(),
-                           [pos](const SenseGroup& g) { return g.partOfSpeech == pos; });
+        const auto in = [pos](const std::vector<SenseGroup>& groups) {
+            return std::any_of(groups.begin(), groups.end(),
+                               [pos](const SenseGroup& g) { return g.partOfSpeech == pos; });
+        };
+        return in(entry.groups) || in(entry.more);
     };
     std::vector<std::string> parts;
     if (has(PartOfSpeech::Noun)) {
@@ -65,19 +68,29 @@ std::string ReadableEntry(const Found& found) {
         out += " /" + entry.pronunciation + "/";
     out += entry.direction == Direction::EnglishCzech ? "  [anglicky → česky]" : "  [česky → anglicky]";
     if (!found.formNote.empty())
-        out += "  (" + found.formNote + ")";
+        out += std::string(found.source == FormSource::Typed ? "  (" : "  (tvar slova ") +
+               found.formNote + ")";
     out += '\n';
-    for (const SenseGroup& group : entry.groups) {
-        out += "  ";
-        const char* name = PartOfSpeechName(group.partOfSpeech);
-        out += *name ? name : "další významy";
-        out += ": ";
-        for (std::size_t i = 0; i < group.senses.size(); ++i) {
-            if (i > 0)
-                out += "; ";
-            out += SenseText(group.senses[i]);
+    const auto groupLines = [&out, &entry](const std::vector<SenseGroup>& groups,
+                                           const char* indent) {
+        for (const SenseGroup& group : groups) {
+            out += indent;
+            // Under "další významy" senses of no class stand without a name.
+            const char* name = PartOfSpeechName(group.partOfSpeech);
+            if (*name || groups.data() != entry.more.data())
+                out += std::string(*name ? name : "další významy") + ": ";
+            for (std::size_t i = 0; i < group.senses.size(); ++i) {
+                if (i > 0)
+                    out += "; ";
+                out += SenseText(group.senses[i]);
+            }
+            out += '\n';
         }
-        out += '\n';
+    };
+    groupLines(entry.groups, "  ");
+    if (!entry.more.empty()) {
+        out += "  další významy:\n";
+        groupLines(entry.more, "    ");
     }
     return out;
 }
@@ -91,9 +104,10 @@ std::string TsvLines(const Found& found) {
     const std::string start = NoTabs(found.query) + '\t' + NoTabs(found.lemma) + '\t' +
                               DirectionCode(found.entry.direction) + '\t' +
                               NoTabs(found.entry.headword) + '\t';
-    for (const SenseGroup& group : found.entry.groups)
-        for (const Sense& sense : group.senses)
-            out += start + NoTabs(sense.text) + '\n';
+    for (const auto* groups : {&found.entry.groups, &found.entry.more})
+        for (const SenseGroup& group : *groups)
+            for (const Sense& sense : group.senses)
+                out += start + NoTabs(sense.text) + '\n';
     return out;
 }
 

@@ -4,6 +4,7 @@
 #include "RecordParser.h"
 
 #include "DomainLabels.h"
+#include "SenseCleaning.h"
 #include "Utf8Text.h"
 
 #include <algorithm>
@@ -44,14 +45,22 @@ Sense ParseSense(std::string_view line) {
     Sense sense;
     line = Trim(line);
     // Leading domain codes: "[eko] text", "[amer] [hovor] text".
+    std::vector<std::string_view> codes;
     while (line.size() > 2 && line.front() == '[') {
         const std::size_t close = line.find(']');
         if (close == std::string_view::npos || close > 16)
             break;
-        sense.labels.push_back(DomainLabel(line.substr(1, close - 1)));
+        codes.push_back(line.substr(1, close - 1));
         line = Trim(line.substr(close + 1));
     }
-    sense.text = NormalizeSpaces(line);
+    sense.text = NormalizeSpaces(CleanSenseText(line));
+    for (const std::string_view code : codes) {
+        // "eko" marks ecology, economics and plain words alike: the sense's
+        // own words decide.
+        std::string label = code == "eko" ? EcoLabel(sense.text) : DomainLabel(code);
+        if (!label.empty() && std::find(sense.labels.begin(), sense.labels.end(), label) == sense.labels.end())
+            sense.labels.push_back(std::move(label));
+    }
     return sense;
 }
 
@@ -102,11 +111,13 @@ ParsedRecord ParseRecord(std::string_view text) {
             if (!record.senses.empty()) {
                 std::string& note = record.senses.back().note;
                 note += note.empty() ? "" : "; ";
-                note += Unquote(line.substr(5));
+                note += CleanNote(Unquote(line.substr(5)));
             }
             continue;
         }
         Sense sense = ParseSense(line);
+        if (!sense.labels.empty() && IsPlainMeaning(record.headword, sense.text))
+            sense.labels.clear();
         if (!sense.text.empty())
             record.senses.push_back(std::move(sense));
     }

@@ -5,6 +5,7 @@
 
 #include "CacheFile.h"
 #include "RecordParser.h"
+#include "SenseCleaning.h"
 #include "SortedLines.h"
 #include "Utf8Text.h"
 
@@ -14,7 +15,9 @@
 namespace dict {
 namespace {
 
-constexpr std::string_view kFormat = "BREVANTA-REVERSE 2";
+// 3: the senses tidied; 4: besides, the part-of-speech numbers moved when
+// "člen" and "částice" came.
+constexpr std::string_view kFormat = "BREVANTA-REVERSE 4";
 
 // The Czech words a translation stands for: its parts between commas, each
 // without remarks in parentheses ("za (dobu, kus)" -> "za").
@@ -62,8 +65,13 @@ Result<std::string> ReverseIndex::BuildBody(DictdIndex& index, DictZip& text) {
             ParseRecord(std::string_view(*all).substr(r.offset, r.length));
         if (record.headword.empty() || record.headword.find('\t') != std::string::npos)
             return;
+        // A one-word command ("eat! -> jez") would make "jez" read "eat!".
+        if (IsOneWordCommand(record))
+            return;
         const std::string pos = std::to_string(static_cast<int>(record.partOfSpeech));
         for (const Sense& sense : record.senses) {
+            if (IsCommandSense(record, sense))
+                continue;
             for (const std::string& czech : CzechKeys(sense.text)) {
                 std::string line = LooseKey(czech);
                 line += '\t';

@@ -14,6 +14,7 @@ namespace {
 // Changes whenever what the cache holds does (the rule of LooksInflected
 // included), so that an older cache is made anew.
 constexpr std::string_view kFormat = "BREVANTA-STEMS 1";
+constexpr std::string_view kWordsFormat = "BREVANTA-WORD-STEMS 1";
 
 bool OneField(std::string_view text) {
     return text.find_first_of("\t\n") == std::string_view::npos;
@@ -81,6 +82,47 @@ Result<StemCache> StemCache::Build(const std::string& cacheDir,
     StemCache cache;
     cache.m_body = CacheBody(std::move(*body));
     cache.m_origin = WriteCache(cacheDir, kCacheFileName, kFormat, sources, cache.m_body.bytes());
+    return cache;
+}
+
+std::optional<StemCache> StemCache::ReadWords(const std::string& cacheDir,
+                                              const std::string& fileName,
+                                              const std::vector<FileStamp>& sources) {
+    std::optional<CacheBody> body = ReadCache(cacheDir, fileName, kWordsFormat, sources);
+    if (!body)
+        return std::nullopt;
+    StemCache cache;
+    cache.m_body = std::move(*body);
+    cache.m_origin = CacheOrigin::Cache;
+    return cache;
+}
+
+StemCache StemCache::BuildWords(const std::string& cacheDir, const std::string& fileName,
+                                const std::vector<FileStamp>& sources,
+                                const std::vector<std::string>& words, const StemFunction& stems) {
+    std::vector<std::string> sorted;
+    for (const std::string& word : words)
+        if (!word.empty() && OneField(word))
+            sorted.push_back(word);
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::string body;
+    for (const std::string& word : sorted) {
+        std::string line = word;
+        bool storable = true;
+        for (const std::string& stem : stems(word)) {
+            storable = storable && OneField(stem) && !stem.empty();
+            line += '\t';
+            line += stem;
+        }
+        if (storable) {
+            body += line;
+            body += '\n';
+        }
+    }
+    StemCache cache;
+    cache.m_body = CacheBody(std::move(body));
+    cache.m_origin = WriteCache(cacheDir, fileName, kWordsFormat, sources, cache.m_body.bytes());
     return cache;
 }
 

@@ -49,6 +49,18 @@ public:
                                    const std::vector<FileStamp>& sources, const DictdIndex& index,
                                    const StemFunction& stems);
 
+    // The cache of a list of words (a language's frequency list) instead of
+    // the index's headwords: every stem of Hunspell kept, in a file of its
+    // own name. The sources name Hunspell's files and the list.
+    static std::optional<StemCache> ReadWords(const std::string& cacheDir,
+                                              const std::string& fileName,
+                                              const std::vector<FileStamp>& sources);
+    static StemCache BuildWords(const std::string& cacheDir, const std::string& fileName,
+                                const std::vector<FileStamp>& sources,
+                                const std::vector<std::string>& words, const StemFunction& stems);
+    static constexpr const char* kEnglishWordsFileName = "hunspell-en-frequent-stems.idx";
+    static constexpr const char* kCzechWordsFileName = "hunspell-cs-frequent-stems.idx";
+
     // The stems that are headwords, when the word is one the cache answers
     // for (spelled exactly as the index spells it); nothing otherwise.
     std::optional<std::vector<std::string>> Find(std::string_view word) const;

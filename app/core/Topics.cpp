@@ -3,13 +3,19 @@
 
 #include "Topics.h"
 
+#include "Icon.h"
+
 namespace {
+using namespace Icon;
 constexpr TopicInfo kTopics[] = {
-    {u"Podstatná jména", 0, 1}, {u"Přídavná jména", 0, 1}, {u"Zájmena", 0, 1},
-    {u"Číslovky", 0, 1},        {u"Slovesa", 0, 1},        {u"Příslovce", 0, 1},
-    {u"Předložky", 0, 1},       {u"Spojky", 0, 1},         {u"Věty", 0, 1},
-    {u"Různé", 0, 1},           {u"Rejstřík", 11, 11},     {u"Pracovní sešit", 3, 3},
-    {u"Nápověda", 8, 1},        {u"O aplikaci", 5, 1},     {u"Konec", 4, 4},
+    {u"Podstatná jména", ClosedBook, OpenBook}, {u"Přídavná jména", ClosedBook, OpenBook},
+    {u"Zájmena", ClosedBook, OpenBook},         {u"Číslovky", ClosedBook, OpenBook},
+    {u"Slovesa", ClosedBook, OpenBook},         {u"Příslovce", ClosedBook, OpenBook},
+    {u"Předložky", ClosedBook, OpenBook},       {u"Spojky", ClosedBook, OpenBook},
+    {u"Věty", ClosedBook, OpenBook},            {u"Různé", ClosedBook, OpenBook},
+    {u"Rejstřík", WrittenPage, WrittenPage},    {u"Pracovní sešit", Notepad, Notepad},
+    {u"Nápověda", HelpBook, OpenBook},          {u"O aplikaci", Reading, OpenBook},
+    {u"Konec", Door, Door},
 };
 } // namespace
 

@@ -5,6 +5,8 @@
 
 #include "Clock.h"
 
+#include "Composition.h"
+#include "ConjugationFeature.h"
 #include "ConjugationPage.h"
 #include "MainForm.h"
 #include "Notebook.h"
@@ -181,7 +183,7 @@ private:
     }
 
     void click() {
-        ConjugationPage* page = form_.conjugationPage();
+        ConjugationPage* page = form_.features().conjugation->page();
         if (!page)
             Report(line_);
         page->edit(1)->setText(QStringLiteral("go"));

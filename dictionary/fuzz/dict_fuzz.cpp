@@ -5,11 +5,13 @@
 // the dictd index parser or the dictzip reader, the rest is the file.
 #include "DictZip.h"
 #include "DictdIndex.h"
+#include "EntryMerger.h"
 #include "RecordParser.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
@@ -27,8 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!zip)
             return 0;
         for (std::uint64_t offset : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{100}, std::uint64_t{4000}, zip->textSize() / 2})
-            if (Result<std::string> text = zip->Read(offset, 200))
-                (void)dict::ParseRecord(*text);
+            if (Result<std::string> text = zip->Read(offset, 200)) {
+                // Parsed and merged as a look-up would: the senses' tidying
+                // runs over the text too.
+                const std::vector<dict::ParsedRecord> records = {dict::ParseRecord(*text),
+                                                                 dict::ParseRecord(text->substr(text->size() / 2))};
+                for (const dict::Direction direction : {dict::Direction::EnglishCzech, dict::Direction::CzechEnglish})
+                    (void)dict::MergeRecords(direction, records, dict::MergeHints{});
+            }
         (void)zip->ReadAll();
     }
     return 0;

@@ -179,6 +179,10 @@ def main():
     with open(os.path.join(common, "build/resources/czech.txt"), encoding="utf-8") as f:
         czech = [w.strip() for w in f if w.strip()]
 
+    # The counts split contractions at the apostrophe: "it's" gave "s", "don't"
+    # gave "don" and "t". Such pieces would rank above real words.
+    pieces = {"ll", "re", "ve", "don", "didn", "doesn", "isn", "wasn", "aren", "couldn", "wouldn",
+              "shouldn", "haven", "hasn", "weren", "ain", "mustn", "needn"}
     seen = set()
     with open(os.path.join(DATA, "english_frequency.txt"), "w", encoding="utf-8") as f:
         f.write("# The most frequent English words, most frequent first: SUBTLEX-US counts\n"
@@ -186,7 +190,9 @@ def main():
                 "# Made by dictionary/gen/core_lexicon_candidates.py.\n")
         for w in english:
             w = w.lower()
-            if w in seen or not re.fullmatch(r"[a-z][a-z'-]*", w):
+            if w in seen or not re.fullmatch(r"[a-z][a-z'-]*", w) or w in pieces:
+                continue
+            if len(w) == 1 and w not in ("a", "i"):
                 continue
             seen.add(w)
             f.write(w + "\n")

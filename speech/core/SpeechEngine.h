@@ -8,6 +8,7 @@
 
 #include "SpeechPlan.h"
 
+#include <functional>
 #include <string>
 
 class SpeechEngine {
@@ -27,3 +28,6 @@ public:
 // Stops whatever is being spoken and queues the plan's steps in order; does
 // nothing on an engine that is not available.
 void Speak(const SpeechPlan& plan, SpeechEngine& engine);
+
+// The program's one engine, made on first need (the features share it).
+using SpeechEngineSource = std::function<SpeechEngine&()>;

@@ -9,6 +9,7 @@
 #include "ErrorReport.h"
 #include "HelpForm.h"
 #include "MainForm.h"
+#include "WindowFeatures.h"
 #include "Notebook.h"
 #include "PopupMenu.h"
 #include "Sheet.h"
@@ -72,7 +73,7 @@ protected:
     }
     void clickTensesButton() { clickButton("TensesButton"); }
     void clickChapter(const QString& caption) { clickListItem(form->chapterList(), caption); }
-    void clickIndex(const QString& caption) { clickListItem(form->indexList(), caption); }
+    void clickIndex(const QString& caption) { clickListItem(form->features().index->list(), caption); }
 
     QAction* menuItem(int menu, const char* name) {
         return form->subMenu(menu)->findChild<QAction*>(QString::fromLatin1(name));

@@ -5,6 +5,7 @@
 // top strip's buttons, Alt+Left/Alt+Right and the mouse's side buttons.
 #include "Ex3DButton.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -95,7 +96,7 @@ TEST_F(History, ScrollingOnOnePageByChaptersIsHistoryToo) {
     EXPECT_EQ(position("ScrollBox1"), expectedPosition("ScrollBox1", 350, 0));
     QTest::keyClick(form->topicTree(), Qt::Key_Right, Qt::AltModifier);
     EXPECT_EQ(position("ScrollBox1"), article);
-    EXPECT_LE(form->history().size(), PlaceHistory::kMaxEntries);
+    EXPECT_LE(form->features().history->history().size(), PlaceHistory::kMaxEntries);
 }
 
 } // namespace

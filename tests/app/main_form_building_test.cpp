@@ -6,6 +6,7 @@
 // can reach may differ from a window that built everything at once.
 
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include "ConjugationPage.h"
 #include "NotesPage.h"
@@ -55,7 +56,7 @@ TEST_F(MainFormBuilding, TheRestIsBuiltRightAfterTheFirstPicture) {
     EXPECT_TRUE(form->findChild<NotesPage*>()->isBuilt());
     // What the start-up does to the pages once they stand.
     EXPECT_GT(irregularRows(*form), 200);
-    ConjugationPage* conjugation = form->conjugationPage();
+    ConjugationPage* conjugation = form->features().conjugation->page();
     ASSERT_NE(conjugation, nullptr);
     EXPECT_EQ(conjugation->edit(1)->accessibleName(), QStringLiteral("Sloveso k časování"));
     EXPECT_TRUE(form->sheet(QStringLiteral("ScrollBox57"))
@@ -76,7 +77,7 @@ TEST_F(MainFormBuilding, APageAskedForBeforeItsTurnIsBuiltThere) {
     std::unique_ptr<TMainForm> other = atOnceForm();
     EXPECT_GT(irregularRows(*form), 200);
     EXPECT_EQ(irregularRows(*form), irregularRows(*other));
-    ASSERT_NE(form->conjugationPage(), nullptr);
+    ASSERT_NE(form->features().conjugation->page(), nullptr);
     EXPECT_NE(form->findChild<QLineEdit*>(QStringLiteral("Edit28")), nullptr);
     // Showing and placing a page before its turn, as an index entry does.
     for (TMainForm* f : {form.get(), other.get()}) {

@@ -5,6 +5,7 @@
 // and F2, the caption, the context menu's look-up, the topic "Pracovní sešit"
 // with its exercises in the chapter list.
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include "ConjugationPage.h"
 #include "DeferredPage.h"
@@ -85,8 +86,8 @@ TEST_F(StudyFeatures, ButtonAndF2ShowTheDictionaryWithItsFieldFocused) {
     QTest::keyClick(&form, Qt::Key_F2);
     EXPECT_EQ(form.pages()->activePageCaption(), "2");
     EXPECT_EQ(form.titleStrip()->text(), "Slovník");
-    ASSERT_NE(form.dictionaryPage(), nullptr);
-    EXPECT_TRUE(form.dictionaryPage()->searchField()->hasFocus());
+    ASSERT_NE(form.features().dictionary->page(), nullptr);
+    EXPECT_TRUE(form.features().dictionary->page()->searchField()->hasFocus());
 
     clickTopic(1);
     EXPECT_EQ(form.pages()->activePageCaption(), "10");
@@ -106,9 +107,9 @@ TEST_F(StudyFeatures, LookUpFromAPageLeadsToTheEntry) {
     if (!DictionaryDataInstalled())
         GTEST_SKIP() << "Debian's FreeDict dictionaries are not installed";
     TMainForm& form = createForm();
-    form.lookUpInDictionary("went");
+    form.lookUp("went");
     EXPECT_EQ(form.pages()->activePageCaption(), "2");
-    const QString entry = form.dictionaryPage()->entryView()->toPlainText();
+    const QString entry = form.features().dictionary->page()->entryView()->toPlainText();
     EXPECT_TRUE(entry.contains("go")) << entry.toStdString();
     EXPECT_TRUE(entry.contains("jít")) << entry.toStdString();
 }
@@ -121,10 +122,10 @@ TEST_F(StudyFeatures, WorkbookTopicListsItsExercisesAndStartsThem) {
     ASSERT_EQ(form.chapterList()->count(), 5);
     EXPECT_EQ(form.chapterList()->item(0)->text(), "Nepravidelná slovesa");
     clickListItem(form.chapterList(), "Nepravidelná slovesa");
-    ASSERT_NE(form.workbookPage(), nullptr);
-    EXPECT_TRUE(form.workbookPage()->inExercise());
+    ASSERT_NE(form.features().workbook->page(), nullptr);
+    EXPECT_TRUE(form.features().workbook->page()->inExercise());
     clickListItem(form.chapterList(), "Přehled");
-    EXPECT_FALSE(form.workbookPage()->inExercise());
+    EXPECT_FALSE(form.features().workbook->page()->inExercise());
 }
 
 // A mistake's link to the irregular verbs table shows the verb's row even
@@ -143,7 +144,7 @@ TEST_F(StudyFeatures, TheWorkbooksTableLinkShowsItsVerbWhateverTheFilterHeld) {
 
     clickTopic(12);
     clickListItem(form.chapterList(), "Nepravidelná slovesa");
-    WorkbookPage* page = form.workbookPage();
+    WorkbookPage* page = form.features().workbook->page();
     ASSERT_NE(page, nullptr);
     QLineEdit* first = nullptr;
     for (QLineEdit* e : page->findChildren<QLineEdit*>())
@@ -185,7 +186,7 @@ TEST_F(StudyFeatures, AGrammarPageOffersItsExercisesAndAMistakeLeadsBackToTheRul
     QTest::mouseClick(practise, Qt::LeftButton);
 
     EXPECT_EQ(activePage(), "3");
-    WorkbookPage* page = form.workbookPage();
+    WorkbookPage* page = form.features().workbook->page();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(page->inExercise());
     const QList<ChapterFile> chapters = BuiltInChapterExercises();
@@ -268,14 +269,14 @@ TEST_F(StudyFeatures, AGrammarPagesContextMenuOffersItsExercises) {
     EXPECT_EQ(practise->text(), "Procvičit: Přídavná jména");
     practise->trigger();
     EXPECT_EQ(activePage(), "3");
-    ASSERT_NE(form.workbookPage(), nullptr);
-    EXPECT_TRUE(form.workbookPage()->inExercise());
+    ASSERT_NE(form.features().workbook->page(), nullptr);
+    EXPECT_TRUE(form.features().workbook->page()->inExercise());
 }
 
 TEST_F(StudyFeatures, SpeakerBesideTheVerbAndTranscriptionsOfItsForms) {
     TMainForm& form = createForm();
     form.finishBuilding();
-    ConjugationPage* page = form.conjugationPage();
+    ConjugationPage* page = form.features().conjugation->page();
     ASSERT_NE(page, nullptr);
     auto* speaker = page->sheet()->findChild<QWidget*>("SpeakButton");
     ASSERT_NE(speaker, nullptr);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -68,7 +69,7 @@ TEST_F(MainForm, IndexTopicFocusesTheIndexList) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     clickTopic(11);
-    EXPECT_EQ(QApplication::focusWidget(), form->indexList());
+    EXPECT_EQ(QApplication::focusWidget(), form->features().index->list());
 }
 
 TEST_F(MainForm, SelectingATopicNeverScrollsItsPage) {
@@ -206,8 +207,8 @@ TEST_F(MainForm, RightClickOnTheModalVerbsSheetOpensTheirMenu) {
 
 TEST_F(MainForm, IndexListsEveryEntryAndJumps) {
     createForm();
-    EXPECT_EQ(form->indexList()->count(), 73);
-    EXPECT_EQ(form->indexList()->item(0)->text(), QStringLiteral("Be"));
+    EXPECT_EQ(form->features().index->list()->count(), 73);
+    EXPECT_EQ(form->features().index->list()->item(0)->text(), QStringLiteral("Be"));
     clickTopic(11);
     struct Case {
         const char16_t* entry;

@@ -7,6 +7,7 @@
 
 #include "ChildTest.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include "NotesPage.h"
 #include "core/NotesFile.h"
@@ -45,7 +46,7 @@ void typeInto(QPlainTextEdit* memo, const QString& text) {
 
 TEST_F(NotesAutosave, TypingIsSavedShortlyAfterTheLastKey) {
     createForm();
-    typeInto(form->notesMemo(), QStringLiteral(" a ještě něco"));
+    typeInto(form->features().notes->memo(), QStringLiteral(" a ještě něco"));
     EXPECT_FALSE(QFile::exists(notesPath())); // not at every key
     const QByteArray wanted = EncodeNotes(NotesPage::initialNotes() + QStringLiteral(" a ještě něco"));
     QTRY_COMPARE_WITH_TIMEOUT(fileBytes(notesPath()), wanted, 3 * NotesPage::kAutosaveDelayMs);
@@ -58,7 +59,7 @@ TEST_F(NotesAutosave, ChildTypesAndWaits) {
     if (ChildFolder().isEmpty())
         GTEST_SKIP() << "runs only as the child of KillNineAfterTypingLosesNothing";
     createForm(ChildFolder() + QStringLiteral("/Usertext.txt"));
-    typeInto(form->notesMemo(), QStringLiteral("\npřed kill -9"));
+    typeInto(form->features().notes->memo(), QStringLiteral("\npřed kill -9"));
     QFile typed(ChildFolder() + QStringLiteral("/typed"));
     ASSERT_TRUE(typed.open(QIODevice::WriteOnly));
     typed.close();
@@ -83,9 +84,9 @@ TEST_F(NotesAutosave, TwoWindowsNeverDropTheOtherText) {
     createForm();
     TMainForm second(notesPath(), PageBuilding::AfterFirstPaint);
     second.show();
-    typeInto(form->notesMemo(), QStringLiteral(" první okno"));
+    typeInto(form->features().notes->memo(), QStringLiteral(" první okno"));
     ASSERT_TRUE(form->close());
-    typeInto(second.notesMemo(), QStringLiteral(" druhé okno"));
+    typeInto(second.features().notes->memo(), QStringLiteral(" druhé okno"));
     ASSERT_TRUE(second.close());
 
     const QString initial = NotesPage::initialNotes();
@@ -107,7 +108,7 @@ TEST_F(NotesAutosave, UneditedSecondWindowTakesTheOtherText) {
     createForm();
     TMainForm second(notesPath(), PageBuilding::AfterFirstPaint);
     second.show();
-    typeInto(form->notesMemo(), QStringLiteral(" jen tady"));
+    typeInto(form->features().notes->memo(), QStringLiteral(" jen tady"));
     ASSERT_TRUE(form->close());
     ASSERT_TRUE(second.close());
     EXPECT_EQ(fileBytes(notesPath()),
@@ -136,11 +137,11 @@ TEST_F(NotesAutosave, FullDiskKeepsTheWindowOpenAndTheOldFile) {
         }
     }
     createForm();
-    form->notesMemo()->moveCursor(QTextCursor::End);
-    form->notesMemo()->insertPlainText(QString(20000, QLatin1Char('n')));
-    typeInto(form->notesMemo(), QStringLiteral("x"));
+    form->features().notes->memo()->moveCursor(QTextCursor::End);
+    form->features().notes->memo()->insertPlainText(QString(20000, QLatin1Char('n')));
+    typeInto(form->features().notes->memo(), QStringLiteral("x"));
     QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, 3 * NotesPage::kAutosaveDelayMs);
-    typeInto(form->notesMemo(), QStringLiteral("y"));
+    typeInto(form->features().notes->memo(), QStringLiteral("y"));
     QTest::qWait(NotesPage::kAutosaveDelayMs + 500);
     EXPECT_EQ(errors.size(), 1);
     EXPECT_FALSE(form->close());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: Brevanta developers
 
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include "NotesPage.h"
 #include "core/NotesFile.h"
@@ -28,7 +29,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
     createForm();
-    EXPECT_EQ(form->notesMemo()->toPlainText(), NotesPage::initialNotes());
+    EXPECT_EQ(form->features().notes->memo()->toPlainText(), NotesPage::initialNotes());
     ASSERT_TRUE(form->close());
     EXPECT_EQ(fileBytes(notesPath()),
               QByteArray("Text napsan\xFD zde bude automaticky ulo\x9E" "en \r\n"
@@ -40,8 +41,8 @@ TEST_F(NotesOnClose, FirstCloseWritesTheInitialLines) {
 TEST_F(NotesOnClose, NotesAreShownAgainAtTheNextStart) {
     ASSERT_TRUE(writeFile(notesPath(), "first\r\nsecond line \xE8\r\n"));
     createForm();
-    EXPECT_EQ(form->notesMemo()->toPlainText(), QStringLiteral("first\nsecond line č\n"));
-    form->notesMemo()->setPlainText(QStringLiteral("edited ž\n\nend"));
+    EXPECT_EQ(form->features().notes->memo()->toPlainText(), QStringLiteral("first\nsecond line č\n"));
+    form->features().notes->memo()->setPlainText(QStringLiteral("edited ž\n\nend"));
     clickTopic(15); // "Konec"
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(fileBytes(notesPath()), QByteArray("edited \x9E\r\n\r\nend"));
@@ -51,7 +52,7 @@ TEST_F(NotesOnClose, FileThatCannotBeCreatedKeepsTheWindowOpen) {
     const QString folder = dir.filePath(QStringLiteral("later"));
     const QString path = folder + QStringLiteral("/Usertext.txt");
     createForm(path);
-    form->notesMemo()->setPlainText(QStringLiteral("keep me"));
+    form->features().notes->memo()->setPlainText(QStringLiteral("keep me"));
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(errors.size(), 1);
@@ -70,8 +71,8 @@ TEST_F(NotesOnClose, NotesNotChangedNeverKeepTheWindowOpen) {
         SCOPED_TRACE(typed.toStdString());
         createForm(path);
         if (!typed.isEmpty()) {
-            form->notesMemo()->setPlainText(typed);
-            form->notesMemo()->setPlainText(NotesPage::initialNotes());
+            form->features().notes->memo()->setPlainText(typed);
+            form->features().notes->memo()->setPlainText(NotesPage::initialNotes());
         }
         EXPECT_TRUE(form->close());
         EXPECT_FALSE(form->isVisible());
@@ -82,7 +83,7 @@ TEST_F(NotesOnClose, NotesNotChangedNeverKeepTheWindowOpen) {
 
 TEST_F(NotesOnClose, TerminationSignalClosesTheWindowAndSavesTheNotes) {
     createForm();
-    form->notesMemo()->setPlainText(QStringLiteral("typed before SIGTERM"));
+    form->features().notes->memo()->setPlainText(QStringLiteral("typed before SIGTERM"));
     CloseWindowOnTerminationSignals(form.get());
     ::raise(SIGTERM);
     QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 2000);

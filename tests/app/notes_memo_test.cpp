@@ -5,6 +5,7 @@
 // line break, and a line of megabytes is shown in pieces yet saved as one.
 
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include "NotesMemo.h"
 #include "core/NotesFile.h"
@@ -57,7 +58,7 @@ TEST_F(NotesMemoInWindow, EveryCharacterComesBackUnchanged) {
 
 TEST_F(NotesMemoInWindow, ShiftEnterIsAnOrdinaryLineBreak) {
     createForm();
-    QPlainTextEdit* memo = form->notesMemo();
+    QPlainTextEdit* memo = form->features().notes->memo();
     memo->clear();
     QTest::keyClicks(memo, QStringLiteral("a"));
     QTest::keyClick(memo, Qt::Key_Return, Qt::ShiftModifier);
@@ -77,7 +78,7 @@ TEST_F(NotesMemoInWindow, LongLineIsShownInPiecesAndSavedAsOneLine) {
         line += QByteArray::number(i) + ' ';
     writeFile(notesPath(), "first\r\n" + line + "\r\nlast");
     createForm();
-    auto* memo = qobject_cast<NotesMemo*>(form->notesMemo());
+    auto* memo = qobject_cast<NotesMemo*>(form->features().notes->memo());
     ASSERT_TRUE(memo);
     EXPECT_GT(memo->document()->blockCount(), 3);
     for (QTextBlock b = memo->document()->begin(); b.isValid(); b = b.next())
@@ -104,7 +105,7 @@ TEST_F(NotesMemoInWindow, LongLineIsShownInPiecesAndSavedAsOneLine) {
 
 TEST_F(NotesMemoInWindow, PastedLongLineIsShownInPiecesToo) {
     createForm();
-    QPlainTextEdit* memo = form->notesMemo();
+    QPlainTextEdit* memo = form->features().notes->memo();
     memo->clear();
     const QString pasted = QString(3 * NotesMemo::kLongLine, QLatin1Char('x')) +
                            QStringLiteral("\r\ny\u2029z");

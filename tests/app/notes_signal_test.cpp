@@ -6,6 +6,7 @@
 
 #include "ChildTest.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include "core/NotesFile.h"
 
@@ -35,7 +36,7 @@ TEST_F(NotesSignals, ChildFloodedWhileBusy) {
     if (ChildFolder().isEmpty())
         GTEST_SKIP() << "runs only as the child of TenThousandSignalsCloseOnce";
     createForm(ChildFolder() + QStringLiteral("/Usertext.txt"));
-    form->notesMemo()->setPlainText(QStringLiteral("před záplavou signálů"));
+    form->features().notes->memo()->setPlainText(QStringLiteral("před záplavou signálů"));
     const QSet<int> before = openDescriptors();
     CloseWindowOnTerminationSignals(form.get());
     for (const int fd : openDescriptors() - before) {

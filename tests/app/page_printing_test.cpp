@@ -5,6 +5,7 @@
 // reads back; several sheets of paper for a long page; an unwritable file
 // reported in Czech.
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 #include "PagePrinting.h"
 #include "TablePanel.h"
 #include "TolvexApi.h"
@@ -150,7 +151,7 @@ TEST_F(PagePrinting, APageSavedAsPdfHoldsItsTextOverItsSheets) {
         SCOPED_TRACE(c.page);
         form->showPlace({QString::fromLatin1(c.page), 0});
         const QString path = dir.filePath(QStringLiteral("page%1.pdf").arg(c.page));
-        const Result<int, QString> saved = form->savePageAsPdf(path);
+        const Result<int, QString> saved = form->features().printing->savePageAsPdf(path);
         ASSERT_TRUE(saved) << saved.error().toStdString();
         EXPECT_GE(*saved, c.minSheets);
         EXPECT_EQ(pdfPages(path), *saved);
@@ -174,7 +175,7 @@ TEST_F(PagePrinting, TheIrregularVerbsBreakBetweenRowsUnderTheirHeader) {
     const QString title = form->titleStrip()->text().trimmed();
     ASSERT_FALSE(title.isEmpty());
     const QString plain = dir.filePath(QStringLiteral("verbs.pdf"));
-    const Result<int, QString> saved = form->savePageAsPdf(plain);
+    const Result<int, QString> saved = form->features().printing->savePageAsPdf(plain);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     ASSERT_GE(*saved, 3);
     const QStringList sheets = pdfSheets(plain);
@@ -189,7 +190,7 @@ TEST_F(PagePrinting, TheIrregularVerbsBreakBetweenRowsUnderTheirHeader) {
     }
     // Each row of the table on exactly one sheet: a row cut in half would
     // show its text at the bottom of one sheet and at the top of the next.
-    const IrregularVerbList& verbs = form->irregularVerbs();
+    const IrregularVerbList& verbs = form->features().irregularVerbs.list();
     ASSERT_GT(verbs.count, 100);
     QHash<QString, int> expected;
     for (int row = 0; row < verbs.count; ++row)
@@ -226,7 +227,7 @@ TEST_F(PagePrinting, TheIrregularVerbsBreakBetweenRowsUnderTheirHeader) {
     auto* filter = sheet53->content()->findChild<QLineEdit*>(QStringLiteral("VerbFilter"));
     ASSERT_TRUE(filter && filter->isVisible());
     const QString selected = dir.filePath(QStringLiteral("selected.pdf"));
-    ASSERT_TRUE(form->savePageAsPdf(selected));
+    ASSERT_TRUE(form->features().printing->savePageAsPdf(selected));
     const QImage before = renderSheet(plain, 1, dir.filePath(QStringLiteral("plain")));
     const QImage after = renderSheet(selected, 1, dir.filePath(QStringLiteral("selected")));
     ASSERT_FALSE(before.isNull());
@@ -240,7 +241,7 @@ TEST_F(PagePrinting, TheTensesPageKeepsHeadingsAndNotesWhole) {
     form->showPlace({QStringLiteral("55"), 0});
     const QString title = form->titleStrip()->text().trimmed();
     const QString path = dir.filePath(QStringLiteral("tenses.pdf"));
-    const Result<int, QString> saved = form->savePageAsPdf(path);
+    const Result<int, QString> saved = form->features().printing->savePageAsPdf(path);
     ASSERT_TRUE(saved) << saved.error().toStdString();
     ASSERT_GE(*saved, 3);
     expectNoWordCut(path, title);
@@ -287,10 +288,10 @@ TEST_F(PagePrinting, PaperGetsThePageAt100WhateverTheZoom) {
     createForm();
     // Narrower than the paper at 100 %, wider at 200 %.
     form->showPlace({QStringLiteral("54"), 0});
-    const Result<int, QString> at100 = form->savePageAsPdf(dir.filePath(QStringLiteral("a.pdf")));
+    const Result<int, QString> at100 = form->features().printing->savePageAsPdf(dir.filePath(QStringLiteral("a.pdf")));
     ASSERT_TRUE(at100);
-    form->setPageZoom(200);
-    const Result<int, QString> at200 = form->savePageAsPdf(dir.filePath(QStringLiteral("b.pdf")));
+    form->features().zoom->setPageZoom(200);
+    const Result<int, QString> at200 = form->features().printing->savePageAsPdf(dir.filePath(QStringLiteral("b.pdf")));
     ASSERT_TRUE(at200);
     EXPECT_EQ(*at200, *at100);
     EXPECT_EQ(form->pageSheet(QStringLiteral("54"))->shownZoom(), 200) << "the screen keeps its zoom";
@@ -302,7 +303,7 @@ TEST_F(PagePrinting, AFileThatCannotBeWrittenIsReported) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     const Result<int, QString> saved =
-        form->savePageAsPdf(dir.filePath(QStringLiteral("file/page.pdf")));
+        form->features().printing->savePageAsPdf(dir.filePath(QStringLiteral("file/page.pdf")));
     ASSERT_FALSE(saved);
     EXPECT_TRUE(saved.error().contains(QStringLiteral("nelze otevřít")));
 }

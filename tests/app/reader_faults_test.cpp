@@ -9,6 +9,7 @@
 #include "Ex3DButton.h"
 #include "FocusRing.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 #include "SearchBox.h"
 #include "StartUp.h"
 #include "TablePanel.h"
@@ -203,7 +204,7 @@ TEST_F(ReaderFaults, FocusIsVisibleInTheTreeAndOnThePages) {
         SCOPED_TRACE(c.what);
         auto* ring = c.widget->findChild<FocusRing*>(QString(), Qt::FindDirectChildrenOnly);
         ASSERT_TRUE(ring);
-        form->searchBox()->setFocus();
+        form->features().search->field()->setFocus();
         const QImage before = c.widget->grab().toImage();
         EXPECT_FALSE(ring->isVisible());
         c.widget->setFocus(Qt::TabFocusReason);

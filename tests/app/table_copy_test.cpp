@@ -6,6 +6,7 @@
 // results as one block.
 #include "ConjugationPage.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 #include "TableRowCopy.h"
 #include "TablePanel.h"
 #include "TolvexApi.h"
@@ -87,7 +88,7 @@ TEST_F(TableCopy, ThreeRowsGoToTheClipboardAsTextAndHtml) {
 
 TEST_F(TableCopy, TheConjugationCopiesAsOneBlock) {
     createForm();
-    ConjugationPage* page = form->conjugationPage();
+    ConjugationPage* page = form->features().conjugation->page();
     ASSERT_TRUE(page);
     EXPECT_TRUE(page->resultsText().isEmpty());
     page->edit(1)->setText(QStringLiteral("go"));

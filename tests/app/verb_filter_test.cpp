@@ -5,6 +5,7 @@
 // a clicked row.
 #include "ConjugationPage.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 #include "TablePanel.h"
 #include "TableRowCopy.h"
 #include "TolvexApi.h"
@@ -90,7 +91,7 @@ TEST_F(VerbTable, TheFilterShowsMatchingRowsAndAClickOffersTheConjugation) {
     EXPECT_EQ(offer->text(), QStringLiteral("Časování slovesa lie"));
     offer->trigger();
     EXPECT_EQ(activePage(), QStringLiteral("57"));
-    EXPECT_EQ(form->conjugationPage()->edit(1)->text(), QStringLiteral("lie"));
+    EXPECT_EQ(form->features().conjugation->page()->edit(1)->text(), QStringLiteral("lie"));
 
     filter->clear();
     EXPECT_EQ(infinitives->RowsCount(), all);

@@ -4,6 +4,7 @@
 // The window's remembered state: what one run leaves, the next finds; the
 // first start (and one after a damaged file) is maximised on page "10".
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 
 #include <QFile>
 #include <QScreen>
@@ -74,7 +75,7 @@ TEST_F(WindowSettings, WhatOneRunLeavesTheNextFinds) {
     splitter = form->findChild<QSplitter*>(QStringLiteral("Splitter1"));
     EXPECT_EQ(splitter->sizes().value(0), width);
     // Back from the remembered place leads to the first page shown.
-    EXPECT_TRUE(form->history().canGoBack());
+    EXPECT_TRUE(form->features().history->history().canGoBack());
 }
 
 TEST_F(WindowSettings, AnUnwritableSettingsFileDoesNotStopTheClose) {

@@ -7,6 +7,7 @@
 #include "ConjugationPage.h"
 #include "IrregularVerbsHeader.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 #include "PageZoom.h"
 #include "TablePanel.h"
 #include "TolvexApi.h"
@@ -66,7 +67,7 @@ TEST_F(Zoom, KeysAndWheelStepBetween100And200) {
     };
     for (const auto& s : steps) {
         press(s.key);
-        EXPECT_EQ(form->pageZoom(), s.zoom) << s.key;
+        EXPECT_EQ(form->features().zoom->pageZoom(), s.zoom) << s.key;
         EXPECT_EQ(nouns->shownZoom(), s.zoom) << s.key;
     }
     EXPECT_EQ(shot("10"), at100) << "Ctrl+0 brings back exactly the picture of 100 %";
@@ -75,18 +76,18 @@ TEST_F(Zoom, KeysAndWheelStepBetween100And200) {
     QWidget* overPanel = nouns->content()->findChild<TTablePanel*>();
     ASSERT_TRUE(overPanel);
     wheel(nouns->viewport(), 120, Qt::ControlModifier);
-    EXPECT_EQ(form->pageZoom(), 110);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 110);
     wheel(overPanel, 60, Qt::ControlModifier); // half a notch waits for the other half
-    EXPECT_EQ(form->pageZoom(), 110);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 110);
     wheel(overPanel, 60, Qt::ControlModifier);
-    EXPECT_EQ(form->pageZoom(), 125);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 125);
     wheel(nouns->viewport(), -240, Qt::ControlModifier);
-    EXPECT_EQ(form->pageZoom(), 100);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 100);
     wheel(nouns->viewport(), 120, Qt::NoModifier);
-    EXPECT_EQ(form->pageZoom(), 100);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 100);
     // Not the left panel.
     wheel(form->topicTree()->viewport(), 120, Qt::ControlModifier);
-    EXPECT_EQ(form->pageZoom(), 100);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 100);
     EXPECT_FALSE(form->topicTree()->font().pixelSize() > 11);
 }
 
@@ -115,7 +116,7 @@ TEST_F(Zoom, APlaceLandsOnTheSameContentAtAnyZoom) {
     clickTopic(1);
     for (int i = 0; i < 3; ++i)
         press(Qt::Key_Plus); // 150 %
-    ASSERT_EQ(form->pageZoom(), 150);
+    ASSERT_EQ(form->features().zoom->pageZoom(), 150);
     form->showPlace(place);
     EXPECT_EQ(sheet->shownZoom(), 150);
     EXPECT_EQ(QPoint(sheet->horizontalPosition(), sheet->verticalPosition()), at100);
@@ -136,9 +137,9 @@ TEST_F(Zoom, APlaceLandsOnTheSameContentAtAnyZoom) {
 TEST_F(Zoom, TheConjugationPageAndTheIrregularVerbsZoom) {
     createForm();
     activate();
-    form->setPageZoom(150);
+    form->features().zoom->setPageZoom(150);
     clickTensesButton();
-    ConjugationPage* page = form->conjugationPage();
+    ConjugationPage* page = form->features().conjugation->page();
     ASSERT_TRUE(page);
     QLineEdit* typed = page->edit(1);
     EXPECT_EQ(typed->geometry(), ZoomedRect(QRect(5, 50, 146, 22), 150));
@@ -180,11 +181,11 @@ TEST_F(Zoom, IsRememberedAndADamagedValueIsTakenAs100) {
         QApplication::processEvents();
     };
     start();
-    form->setPageZoom(175);
+    form->features().zoom->setPageZoom(175);
     ASSERT_TRUE(form->close());
     form.reset();
     start();
-    EXPECT_EQ(form->pageZoom(), 175);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 175);
     EXPECT_EQ(shownSheet("10")->shownZoom(), 175);
     EXPECT_EQ(form->stateNow().zoom, 175);
     form.reset();
@@ -193,7 +194,7 @@ TEST_F(Zoom, IsRememberedAndADamagedValueIsTakenAs100) {
     file.setValue(QStringLiteral("pages/zoom"), QStringLiteral("1e9"));
     file.sync();
     start();
-    EXPECT_EQ(form->pageZoom(), 100);
+    EXPECT_EQ(form->features().zoom->pageZoom(), 100);
     EXPECT_EQ(shownSheet("10")->shownZoom(), 100);
 }
 

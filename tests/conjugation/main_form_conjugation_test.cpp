@@ -8,6 +8,7 @@
 #include "Ex3DButton.h"
 #include "IrregularVerbsTable.h"
 #include "MainFormFixture.h"
+#include "WindowFeatures.h"
 #include "TablePanel.h"
 #include "TolvexApi.h"
 #include "TolvexWrappers.h"
@@ -66,7 +67,7 @@ TEST_F(MainFormConjugation, TopStripButtonLeadsToThePageWhoseButtonConjugates) {
 TEST_F(MainFormConjugation, ResultLabelsAreEmptiedWhenTheWindowIsFirstShown) {
     form = std::make_unique<TMainForm>(notesPath());
     form->setHelpForm(&help);
-    ConjugationPage* page = form->conjugationPage();
+    ConjugationPage* page = form->features().conjugation->page();
     ASSERT_NE(page, nullptr);
     page->edit(1)->setText(QStringLiteral("forecast"));
     page->TenseButtonClick();

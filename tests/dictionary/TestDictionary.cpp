@@ -166,6 +166,11 @@ dict::DictionaryPaths WriteTestDictionary(const std::string& dir, unsigned chunk
     paths.englishCzechText = en.text;
     paths.czechEnglishIndex = cs.index;
     paths.czechEnglishText = cs.text;
+    // The mechanics of look-up on their own: the core lexicon, the frequency
+    // lists and the Czech forms (whose contents grow) stay out of these
+    // tests; those that check them give their own.
+    static const dict::ReviewedData none = dict::ReviewedData::Parse({});
+    paths.reviewed = &none;
     return paths;
 }
 

@@ -42,7 +42,8 @@ std::string DictdNumber(unsigned long long value);
 bool DebianHunspellInstalled(bool english, bool czech);
 
 // Both directions of a small test dictionary in dir (Hunspell from Debian
-// when installed); the records cover the form-finding tables.
+// when installed); the records cover the form-finding tables. No reviewed
+// data (DictionaryPaths::reviewed is empty).
 dict::DictionaryPaths WriteTestDictionary(const std::string& dir, unsigned chunkLength = 64);
 
 // The ways a cache file is found damaged: a flipped byte, cut short (killed

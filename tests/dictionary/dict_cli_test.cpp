@@ -106,9 +106,13 @@ TEST(DictCli, PrintsEntriesOfBothDirectionsAndTableLines) {
     Dictionary dictionary(WriteTestDictionary(dir.path()), FakeVerbs());
     CliRun run = RunCli(dictionary, {"went", "psa"});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("go  [anglicky → česky]  (went → go)\n  sloveso: jít; jet; odjet"), std::string::npos)
+    EXPECT_NE(
+        run.out.find("go  [anglicky → česky]  (tvar slova went → go)\n  sloveso: jít; jet; odjet"),
+        std::string::npos)
         << run.out;
-    EXPECT_NE(run.out.find("pes /ˈpes/  [česky → anglicky]  (psa → pes"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("pes /ˈpes/  [česky → anglicky]  (tvar slova psa → pes"),
+              std::string::npos)
+        << run.out;
 
     run = RunCli(dictionary, {"--tsv"}, "went\n\n  mice \r\nnonsenseword\n");
     EXPECT_EQ(run.status, 1); // one word was not found

@@ -66,7 +66,7 @@ TEST(DictionaryPage, TypingListsHeadwordsAndEnterShowsTheEntryWithTheFormFound) 
     QTest::keyClicks(page.searchField(), QStringLiteral("went"));
     QTest::keyClick(page.searchField(), Qt::Key_Return);
     const QString text = page.entryView()->toPlainText();
-    EXPECT_TRUE(text.contains(QStringLiteral("went → go"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("(tvar slova went → go)"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("sloveso: jít; jet"))) << text.toStdString();
     EXPECT_TRUE(Links(page.entryView()).contains(QStringLiteral("conjugation:go")));
     EXPECT_TRUE(Links(page.entryView()).contains(QStringLiteral("irregular:go")));
@@ -81,6 +81,26 @@ TEST(DictionaryPage, TypingListsHeadwordsAndEnterShowsTheEntryWithTheFormFound) 
     const QRect first = page.headwordList()->visualItemRect(page.headwordList()->item(0));
     QTest::mouseClick(page.headwordList()->viewport(), Qt::LeftButton, {}, first.center());
     EXPECT_TRUE(page.entryView()->toPlainText().contains(QStringLiteral("myš")));
+}
+
+TEST(DictionaryPage, CoreMeaningsLeadTheDataFollowsAndAFormIsMarked) {
+    TemporaryDir dir;
+    static const dict::ReviewedData reviewed = dict::ReviewedData::Parse(
+        {"go\tverb\tjít; chodit\nhello\tinterj\tahoj\n", "", "", "", "", ""});
+    dict::DictionaryPaths paths = WriteTestDictionary(dir.path());
+    paths.reviewed = &reviewed;
+    DictionaryPage page(paths, FakeVerbs());
+    page.lookUp(QStringLiteral("went"));
+    const QString text = page.entryView()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("(tvar slova went → go)"))) << text.toStdString();
+    const qsizetype core = text.indexOf(QStringLiteral("sloveso: jít; chodit"));
+    const qsizetype more = text.indexOf(QStringLiteral("další významy"));
+    const qsizetype data = text.indexOf(QStringLiteral("odjet"));
+    EXPECT_TRUE(core >= 0 && more > core && data > more) << text.toStdString();
+    // The conjugation link stays, though the verb group is the lexicon's.
+    EXPECT_TRUE(Links(page.entryView()).contains(QStringLiteral("conjugation:go")));
+    page.lookUp(QStringLiteral("hello"));
+    EXPECT_TRUE(page.entryView()->toPlainText().contains(QStringLiteral("citoslovce: ahoj")));
 }
 
 // The keyboard alone: Down from the field into the list, each row moved to

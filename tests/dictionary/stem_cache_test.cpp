@@ -131,9 +131,9 @@ TEST(StemCacheLookups, AnswerAsHunspellDoesWithoutLoadingIt) {
     Dictionary cached(paths, FakeVerbs());
     const LookupOutcome studies = cached.Lookup("studies");
     EXPECT_FALSE(cached.HunspellLoaded(Language::English));
-    ASSERT_FALSE(studies.found.empty());
-    EXPECT_EQ(studies.found[0].formNote, "studies → study");
-    EXPECT_EQ(studies.found[0].source, FormSource::Hunspell);
+    ASSERT_EQ(studies.found.size(), 2u); // the word as typed, then its stem
+    EXPECT_EQ(studies.found[1].formNote, "studies → study");
+    EXPECT_EQ(studies.found[1].source, FormSource::Hunspell);
     for (const char* word :
          {"studies", "children", "went", "go", "music", "mice", "Studies", "STUDIES"})
         EXPECT_EQ(Described(cached.Lookup(word)), Described(hunspell.Lookup(word))) << word;

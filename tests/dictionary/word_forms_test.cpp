@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace dict;
 using namespace dict_test;
 
@@ -67,11 +69,19 @@ TEST_F(WordForms, FindsTheDictionaryFormAndSaysWhichFormWasFound) {
         const LookupOutcome outcome = dictionary.Lookup(c.query);
         EXPECT_TRUE(outcome.errors.empty()) << c.query;
         ASSERT_FALSE(outcome.found.empty()) << c.query;
-        const Found& first = outcome.found.front();
-        EXPECT_EQ(first.lemma, c.lemma) << c.query;
-        EXPECT_EQ(first.entry.direction, c.direction) << c.query;
-        EXPECT_EQ(first.source, c.source) << c.query;
-        EXPECT_TRUE(first.formNote.starts_with(c.note)) << c.query << ": " << first.formNote;
+        // A stem of Hunspell follows the word as typed ("studies" is a
+        // headword too); the other ways lead.
+        const auto it = std::find_if(outcome.found.begin(), outcome.found.end(),
+                                     [&](const Found& f) { return f.lemma == c.lemma; });
+        ASSERT_NE(it, outcome.found.end()) << c.query;
+        if (c.source != FormSource::Hunspell) {
+            EXPECT_EQ(it, outcome.found.begin()) << c.query;
+        } else if (it != outcome.found.begin()) {
+            EXPECT_EQ(outcome.found.front().source, FormSource::Typed) << c.query;
+        }
+        EXPECT_EQ(it->entry.direction, c.direction) << c.query;
+        EXPECT_EQ(it->source, c.source) << c.query;
+        EXPECT_TRUE(it->formNote.starts_with(c.note)) << c.query << ": " << it->formNote;
     }
 }
 

@@ -3,8 +3,8 @@
 
 // The folders' layering, read from the sources themselves: no two folders
 // include each other (directly or round a cycle), nothing outside the window
-// includes a header of app/, and app/core and app/search do not include the
-// window. A header that is generated into the build folder is not in the
+// includes a header of app/, and app/core, app/search and app/features do
+// not include the window. A header that is generated into the build folder is not in the
 // tree and is passed over.
 
 #include <gtest/gtest.h>
@@ -24,16 +24,16 @@ namespace {
 
 const fs::path kRoot = SOURCE_ROOT;
 const char* const kFolders[] = {"app", "base", "content", "conjugation", "controls", "dictionary",
-                                "speech", "tolvex", "workbook"};
+                                "shell", "speech", "tolvex", "workbook"};
 
-// The layer a file belongs to: its top folder, with app/core and app/search
-// apart from the window.
+// The layer a file belongs to: its top folder, with app/core, app/search and
+// app/features apart from the window.
 std::string LayerOf(const fs::path& relative) {
     auto part = relative.begin();
     const std::string top = part->string();
     if (top == "app" && std::next(part) != relative.end()) {
         const std::string second = std::next(part)->string();
-        if (second == "core" || second == "search") return "app/" + second;
+        if (second == "core" || second == "search" || second == "features") return "app/" + second;
     }
     return top;
 }

@@ -7,6 +7,7 @@
 
 #include "HelpForm.h"
 #include "MainForm.h"
+#include "WindowFeatures.h"
 #include "Notebook.h"
 #include "PopupMenu.h"
 #include "SearchBox.h"
@@ -46,7 +47,7 @@ protected:
         });
         form = std::make_unique<TMainForm>(dir.filePath(QStringLiteral("Usertext.txt")));
         form->setHelpForm(&help);
-        box = form->searchBox();
+        box = form->features().search->field();
         form->resize(900, 600);
         form->show();
         QApplication::setActiveWindow(form.get());

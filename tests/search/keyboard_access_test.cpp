@@ -3,6 +3,7 @@
 
 // Keyboard use of the chapter list, the index and the popup menus.
 #include "SearchFixture.h"
+#include "WindowFeatures.h"
 
 #include "ConjugationLayout.h"
 
@@ -74,7 +75,7 @@ TEST_F(SearchFixture, EnterOnAnIndexEntryActsAsAClick) {
     selectTopic(form->topicTree(), 11);
     form->topicTree()->setFocus();
     QTest::keyClick(form->topicTree(), Qt::Key_Return);
-    QListWidget* index = form->indexList();
+    QListWidget* index = form->features().index->list();
     EXPECT_TRUE(index->hasFocus());
     Sheet* misc = sheet("ScrollBox10");
     misc->setPosition(0, 0);

@@ -4,6 +4,7 @@
 // The search field on the main window: where it stands, typing, the list of
 // results, and the jump with its fading mark.
 #include "SearchFixture.h"
+#include "WindowFeatures.h"
 
 #include "DictionaryHits.h"
 #include "DictionaryPage.h"
@@ -241,8 +242,8 @@ TEST_F(SearchFixture, DictionaryHitsComeFirstAFewAndLeadToTheEntry) {
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_FALSE(results()->isVisible());
     EXPECT_EQ(activePage(), QStringLiteral("2"));
-    ASSERT_NE(form->dictionaryPage(), nullptr);
-    EXPECT_EQ(form->dictionaryPage()->searchField()->text(), QStringLiteral("went"));
+    ASSERT_NE(form->features().dictionary->page(), nullptr);
+    EXPECT_EQ(form->features().dictionary->page()->searchField()->text(), QStringLiteral("went"));
 }
 
 // Where the dictionary's lines stand among the grammar's: the row of each
@@ -327,7 +328,7 @@ TEST_F(SearchFixture, DebianDictionaryOpensOnFocusAndItsHeadwordsAreOffered) {
     EXPECT_LE(firstGrammarRow(), kMaxDictionaryHits);
     box->activateRow(0);
     EXPECT_EQ(activePage(), QStringLiteral("2"));
-    EXPECT_TRUE(form->dictionaryPage()->entryView()->toPlainText().contains(QStringLiteral("woman")));
+    EXPECT_TRUE(form->features().dictionary->page()->entryView()->toPlainText().contains(QStringLiteral("woman")));
 }
 
 } // namespace

@@ -79,6 +79,7 @@ public:
     // The item of this id in any exercise, or nullptr.
     const WorkbookItem* item(const QString& id) const;
     const WorkbookProgress& progress() const { return m_progress; }
+    QDate today() const { return m_today(); }
     // Forgets every answer; the file is saved empty.
     QString reset();
 

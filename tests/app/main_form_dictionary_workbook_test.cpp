@@ -13,10 +13,14 @@
 #include "Ex3DButton.h"
 #include "Sheet.h"
 #include "TablePanel.h"
+#include "TableRowCopy.h"
 #include "TolvexApi.h"
 #include "WordUnderMouse.h"
+#include "ChapterPractice.h"
+#include "WorkbookChapters.h"
 #include "WorkbookPage.h"
 
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +165,112 @@ TEST_F(StudyFeatures, TheWorkbooksTableLinkShowsItsVerbWhateverTheFilterHeld) {
     EXPECT_TRUE(filter->text().isEmpty());
     EXPECT_EQ(infinitives->RowsCount(), all);
     EXPECT_TRUE(infinitives->Rows().contains(verb));
+}
+
+// "Procvičit" on a grammar page's title strip starts the workbook on the
+// page's chapter; a wrong answer explains itself and "Pravidlo" shows the
+// rule's place; the next item is answered right.
+TEST_F(StudyFeatures, AGrammarPageOffersItsExercisesAndAMistakeLeadsBackToTheRule) {
+    TMainForm& form = createForm();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.showPlace({QStringLiteral("20"), std::nullopt});
+    auto* practise = form.findChild<ChapterPracticeButton*>(QStringLiteral("ChapterPractice"));
+    ASSERT_NE(practise, nullptr);
+    ASSERT_TRUE(practise->isVisible());
+    EXPECT_EQ(practise->accessibleName(), "Procvičit: Přídavná jména");
+    // A page without exercises does not offer any.
+    form.showPlace({QStringLiteral("3"), std::nullopt});
+    EXPECT_FALSE(practise->isVisible());
+    form.showPlace({QStringLiteral("20"), std::nullopt});
+    QTest::mouseClick(practise, Qt::LeftButton);
+
+    EXPECT_EQ(activePage(), "3");
+    WorkbookPage* page = form.features().workbook->page();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->inExercise());
+    const QList<ChapterFile> chapters = BuiltInChapterExercises();
+    const auto shownItem = [&]() -> std::optional<ChapterItem> {
+        const QString prompt = page->findChild<QLabel*>("WorkbookPrompt")->text();
+        for (const ChapterFile& f : chapters)
+            if (f.name == "adjectives")
+                for (const ChapterItem& c : f.parsed.exercises.items)
+                    if (c.text == prompt) return c;
+        return std::nullopt;
+    };
+    // Answers each gap (or chooses the option) with the given words.
+    const auto answer = [&](const ChapterItem& item, const std::function<QString(int gap)>& typed) {
+        if (item.kind == ExerciseKind::Choice) {
+            for (QPushButton* b : page->findChildren<QPushButton*>())
+                if (b->isVisible() && b->property("answer").toString() == typed(0)) QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+        int gap = 0;
+        for (QLineEdit* e : page->findChildren<QLineEdit*>())
+            if (e->isVisible()) QTest::keyClicks(e, typed(gap++));
+        for (QPushButton* b : page->findChildren<QPushButton*>())
+            if (b->isVisible() && b->text() == "Zkontrolovat") QTest::mouseClick(b, Qt::LeftButton);
+    };
+
+    const std::optional<ChapterItem> first = shownItem();
+    ASSERT_TRUE(first.has_value()) << page->findChild<QLabel*>("WorkbookPrompt")->text().toStdString();
+    answer(*first, [&](int) {
+        // Wrong for a choice: an option that is no answer.
+        if (first->kind == ExerciseKind::Choice)
+            for (const QString& o : first->options)
+                if (!first->answers[0].contains(o)) return o;
+        return QStringLiteral("qqq");
+    });
+    EXPECT_EQ(page->findChild<QLabel*>("ChapterWhy")->text(), first->why);
+    QLabel* links = page->findChild<QLabel*>("WorkbookLinks");
+    ASSERT_TRUE(links->text().contains(">Pravidlo</a>"));
+    QTest::mouseClick(links, Qt::LeftButton, {}, QPoint(4, links->height() / 2));
+    EXPECT_EQ(activePage(), first->place.page);
+
+    // Back (Alt+Left) in the workbook, the next item is answered right.
+    QTest::keyClick(form.topicTree(), Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(activePage(), "3");
+    ASSERT_TRUE(page->inExercise());
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+        if (b->isVisible() && b->text() == "Další") QTest::mouseClick(b, Qt::LeftButton);
+    const std::optional<ChapterItem> second = shownItem();
+    ASSERT_TRUE(second.has_value());
+    ASSERT_NE(second->id, first->id);
+    answer(*second, [&](int gap) { return second->answers[gap][0]; });
+    EXPECT_TRUE(page->findChild<QLabel*>("ChapterWhy")->text().isEmpty());
+    EXPECT_TRUE(links->text().isEmpty());
+    bool right = false;
+    for (QLabel* l : page->findChildren<QLabel*>()) right = right || l->text().contains("Správně.");
+    EXPECT_TRUE(right);
+}
+
+// A table's context menu on a grammar page offers the page's exercises too.
+TEST_F(StudyFeatures, AGrammarPagesContextMenuOffersItsExercises) {
+    TMainForm& form = createForm();
+    form.showPlace({QStringLiteral("20"), std::nullopt});
+    Sheet* sheet = form.pageSheet(QStringLiteral("20"));
+    ASSERT_NE(sheet, nullptr);
+    QTest::qWait(0);
+    auto* panel = sheet->findChild<TTablePanel*>();
+    ASSERT_NE(panel, nullptr);
+    const QPoint row(20, 6);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, row, panel->mapToGlobal(row));
+    QApplication::sendEvent(panel, &menuEvent);
+    ASSERT_EQ(popups, QStringList{QStringLiteral("TableCopyMenu")});
+    auto* copying = sheet->findChild<TableRowCopy*>(QStringLiteral("TableRowCopy"));
+    ASSERT_NE(copying, nullptr);
+    QAction* practise = nullptr;
+    QStringList entries;
+    for (QAction* action : copying->menu()->actions()) {
+        entries << action->text();
+        if (action->objectName() == "practise-adjectives") practise = action;
+    }
+    ASSERT_NE(practise, nullptr) << entries.join(", ").toStdString() << " " << activePage().toStdString();
+    EXPECT_EQ(practise->text(), "Procvičit: Přídavná jména");
+    practise->trigger();
+    EXPECT_EQ(activePage(), "3");
+    ASSERT_NE(form.features().workbook->page(), nullptr);
+    EXPECT_TRUE(form.features().workbook->page()->inExercise());
 }
 
 TEST_F(StudyFeatures, SpeakerBesideTheVerbAndTranscriptionsOfItsForms) {

@@ -3,6 +3,7 @@
 
 #include "WorkbookFeature.h"
 
+#include "ChapterPractice.h"
 #include "Conjugation.h"
 #include "DeferredPage.h"
 #include "Icon.h"
@@ -11,10 +12,14 @@
 #include "Navigator.h"
 #include "VerbPatterns.h"
 #include "WindowParts.h"
+#include "WorkbookChapters.h"
 #include "WorkbookData.h"
 #include "WorkbookPage.h"
 #include "WorkbookSession.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QStandardPaths>
@@ -40,7 +45,16 @@ QString TenseFieldOf(const QString& verb, int code) {
 WorkbookFeature::WorkbookFeature(Navigator& navigator, const WindowParts& parts, SpeechEngineSource speech,
                                  IrregularVerbs& irregularVerbs, int topic)
     : Feature(parts.window), navigator_(navigator), icons_(parts.icons), speech_(std::move(speech)),
-      irregularVerbs_(irregularVerbs), topic_(topic) {}
+      irregularVerbs_(irregularVerbs), topic_(topic), chapters_(BuiltInChapterExercises()) {
+    // At the right end of the title strip, in the ordinary font.
+    practice_ = new ChapterPracticeButton(chapters_, [this](const QString& chapter) { practise(chapter); });
+    practice_->setFont(QApplication::font());
+    practice_->setFixedHeight(parts.titleStrip->height() - 2);
+    auto* strip = new QHBoxLayout(parts.titleStrip);
+    strip->setContentsMargins(0, 1, 4, 1);
+    strip->addStretch();
+    strip->addWidget(practice_);
+}
 
 WorkbookFeature::~WorkbookFeature() = default;
 
@@ -62,10 +76,12 @@ QWidget* WorkbookFeature::makePage() {
     session_->setItems(Exercise::IrregularForms, IrregularFormItems(verbs));
     session_->setItems(Exercise::FromCzech, FromCzechItems(verbs));
     session_->setItems(Exercise::Tenses, TenseItems(TenseFieldOf));
+    session_->setItems(Exercise::Chapter, ChapterWorkbookItems(chapters_));
 
     auto* page = new WorkbookPage(session_.get());
     page->setVerbPatterns(GroupByPattern(verbs));
     page->setNotice(notice);
+    page->setChapters(chapters_);
     page->setSpeechEngine(speech_());
     connect(page, &WorkbookPage::irregularRowRequested, this, [this](const QString& verb) {
         if (showIrregularRow_)
@@ -78,7 +94,24 @@ QWidget* WorkbookFeature::makePage() {
             if (place.code == code)
                 navigator_.showPlace({QLatin1String(PageCode::kTenses), place.position});
     });
+    connect(page, &WorkbookPage::ruleRequested, this,
+            [this](const RulePlace& rule) { navigator_.showPlace({rule.page, rule.position}); });
     return page;
+}
+
+void WorkbookFeature::placeShown(const QString& pageCode) {
+    pageShown_ = pageCode;
+    practice_->setPage(pageCode);
+}
+
+void WorkbookFeature::extendWordMenu(QMenu& menu, QWidget*, QPoint) {
+    AddChapterPractice(menu, chapters_, pageShown_, [this](const QString& chapter) { practise(chapter); });
+}
+
+void WorkbookFeature::practise(const QString& chapter) {
+    navigator_.showPlace({QLatin1String(PageCode::kWorkbook), std::nullopt});
+    if (WorkbookPage* shown = page())
+        shown->startChapter(chapter);
 }
 
 WorkbookPage* WorkbookFeature::page() {

@@ -6,12 +6,14 @@
 // "Pracovní sešit" (made when first shown), its exercises as the topic's
 // chapters, and the places a wrong answer leads to.
 
+#include "ChapterExercises.h"
 #include "Feature.h"
 #include "SpeechEngine.h"
 
 #include <functional>
 #include <memory>
 
+class ChapterPracticeButton;
 class DeferredPage;
 class IrregularVerbs;
 class Navigator;
@@ -38,6 +40,13 @@ public:
     void showTopic(QListWidget& chapters) override;
     void fillChapters(QListWidget& chapters) override;
     void chapterClicked(int row) override;
+    // "Procvičit" on the title strip and in the context menus of a page
+    // whose rules have exercises.
+    void placeShown(const QString& pageCode) override;
+    void extendWordMenu(QMenu& menu, QWidget* target, QPoint pos) override;
+
+    // Shows the workbook asking the items of a grammar chapter ("articles").
+    void practise(const QString& chapter);
 
 private:
     QWidget* makePage();
@@ -50,4 +59,7 @@ private:
     std::function<void(const QString&)> showIrregularRow_;
     DeferredPage* holder_ = nullptr;
     std::unique_ptr<WorkbookSession> session_;
+    QList<ChapterFile> chapters_;
+    QString pageShown_;
+    ChapterPracticeButton* practice_ = nullptr;
 };

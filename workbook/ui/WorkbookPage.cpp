@@ -5,6 +5,7 @@
 
 #include "SpeakerButton.h"
 #include "SpokenAnswer.h"
+#include "WorkbookChapters.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -13,14 +14,17 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
 
-constexpr int kMaxBlanks = 3;
+constexpr int kMaxBlanks = 4; // a chapter's item has up to four gaps
+constexpr int kMaxOptions = 4;
 constexpr Exercise kExercises[] = {Exercise::IrregularForms, Exercise::FromCzech, Exercise::Tenses};
 
 QString BoxLine(const ProgressSummary& s, int toRepeat, int mistakes) {
@@ -58,6 +62,28 @@ QString MarkedAnswer(const AnswerVerdict& v) {
     return html.trimmed().isEmpty() ? QStringLiteral("<i>nic</i>") : html;
 }
 
+// What the learner is asked to do with a chapter's item.
+QString TaskOf(ExerciseKind kind) {
+    switch (kind) {
+    case ExerciseKind::Gap: return QStringLiteral("Doplňte");
+    case ExerciseKind::Choice: return QStringLiteral("Vyberte");
+    case ExerciseKind::Correct: return QStringLiteral("Opravte chybu");
+    case ExerciseKind::Translate: return QStringLiteral("Přeložte");
+    case ExerciseKind::Order: return QStringLiteral("Seřaďte slova");
+    }
+    return {};
+}
+
+QString ChapterLine(const ChapterOverview& o) {
+    QString line = QStringLiteral("%1 – naučeno %2 % (%3 z %4)").arg(o.title).arg(o.learntPercent()).arg(o.learnt).arg(o.items);
+    if (o.toRepeat > 0) line += QStringLiteral(", k opakování dnes: %1").arg(o.toRepeat);
+    return line;
+}
+
+QString RuleLink(const RulePlace& place) {
+    return QStringLiteral("rule:%1:%2").arg(place.page, place.position ? QString::number(*place.position) : QString());
+}
+
 } // namespace
 
 WorkbookPage::WorkbookPage(WorkbookSession* session, QWidget* parent)
@@ -75,7 +101,13 @@ WorkbookPage::WorkbookPage(WorkbookSession* session, QWidget* parent)
     };
     auto* layout = new QVBoxLayout(this);
     m_stack = new QStackedWidget(this);
-    m_stack->addWidget(buildOverview());
+    // The overview grows with the chapters' list: it scrolls in a small window.
+    auto* overview = new QScrollArea;
+    overview->setObjectName(QStringLiteral("WorkbookOverview"));
+    overview->setWidgetResizable(true);
+    overview->setFrameShape(QFrame::NoFrame);
+    overview->setWidget(buildOverview());
+    m_stack->addWidget(overview);
     m_stack->addWidget(buildExercise());
     layout->addWidget(m_stack);
     refreshOverview();
@@ -105,6 +137,18 @@ QWidget* WorkbookPage::buildOverview() {
             v->addLayout(row);
         }
     }
+    m_chaptersTitle = new QLabel(QStringLiteral("&Cvičení ke kapitolám (Enter spustí vybranou):"));
+    m_chapterList = new QListWidget;
+    m_chapterList->setObjectName(QStringLiteral("ChapterList"));
+    m_chapterList->setAccessibleName(QStringLiteral("Cvičení ke kapitolám"));
+    m_chaptersTitle->setBuddy(m_chapterList);
+    m_chapterList->setMinimumHeight(6 * m_chapterList->fontMetrics().height());
+    connect(m_chapterList, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { startChapter(item->data(Qt::UserRole).toString()); });
+    m_chaptersTitle->hide();
+    m_chapterList->hide();
+    v->addWidget(m_chaptersTitle);
+    v->addWidget(m_chapterList);
     m_mistakesButton = new QPushButton(QStringLiteral("Opakovat chyby"));
     connect(m_mistakesButton, &QPushButton::clicked, this, &WorkbookPage::repeatMistakes);
     v->addWidget(m_mistakesButton);
@@ -132,7 +176,12 @@ QWidget* WorkbookPage::buildExercise() {
     auto* v = new QVBoxLayout(page);
     m_counter = new QLabel;
     v->addWidget(m_counter);
+    m_task = new QLabel;
+    m_task->setObjectName(QStringLiteral("ChapterTask"));
+    v->addWidget(m_task);
     m_prompt = new QLabel;
+    m_prompt->setObjectName(QStringLiteral("WorkbookPrompt"));
+    m_prompt->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QFont big = m_prompt->font();
     big.setBold(true);
     big.setPixelSize(16);
@@ -150,6 +199,18 @@ QWidget* WorkbookPage::buildExercise() {
         m_blanks << edit;
     }
     v->addLayout(form);
+    auto* options = new QHBoxLayout;
+    for (int i = 0; i < kMaxOptions; ++i) {
+        auto* option = new QPushButton;
+        option->setObjectName(QStringLiteral("option-%1").arg(i + 1));
+        connect(option, &QPushButton::clicked, this, [this, option] {
+            if (!m_checked) checkAnswers({option->property("answer").toString()});
+        });
+        options->addWidget(option);
+        m_options << option;
+    }
+    options->addStretch();
+    v->addLayout(options);
     m_checkButton = new QPushButton(QStringLiteral("Zkontrolovat"));
     connect(m_checkButton, &QPushButton::clicked, this, &WorkbookPage::checkOrGoOn);
     v->addWidget(m_checkButton, 0, Qt::AlignLeft);
@@ -159,12 +220,25 @@ QWidget* WorkbookPage::buildExercise() {
     m_verdictRow = new QHBoxLayout;
     m_verdictRow->addWidget(m_verdict, 1);
     v->addLayout(m_verdictRow);
+    m_why = new QLabel;
+    m_why->setObjectName(QStringLiteral("ChapterWhy"));
+    m_why->setWordWrap(true);
+    v->addWidget(m_why);
     m_links = new QLabel;
+    m_links->setObjectName(QStringLiteral("WorkbookLinks"));
     m_links->setTextFormat(Qt::RichText);
+    // Tab reaches the links, Enter follows the one with the focus.
+    m_links->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     connect(m_links, &QLabel::linkActivated, this, [this](const QString& link) {
         const QString kind = link.section(QLatin1Char(':'), 0, 0);
         const QString what = link.section(QLatin1Char(':'), 1);
-        if (kind == QLatin1String("row")) emit irregularRowRequested(what);
+        if (kind == QLatin1String("rule")) {
+            RulePlace place{link.section(QLatin1Char(':'), 1, 1), std::nullopt};
+            bool ok = false;
+            const int position = link.section(QLatin1Char(':'), 2, 2).toInt(&ok);
+            if (ok) place.position = position;
+            emit ruleRequested(place);
+        } else if (kind == QLatin1String("row")) emit irregularRowRequested(what);
         else if (kind == QLatin1String("verb")) emit conjugationRequested(what);
         else if (kind == QLatin1String("tense")) emit tenseRequested(what.toInt());
     });
@@ -183,6 +257,13 @@ void WorkbookPage::setVerbPatterns(QList<VerbPattern> patterns) {
     m_patterns = std::move(patterns);
     while (m_group->count() > 1) m_group->removeItem(1);
     for (const VerbPattern& p : m_patterns) m_group->addItem(p.title);
+}
+
+void WorkbookPage::setChapters(QList<ChapterFile> chapters) {
+    m_chapters = std::move(chapters);
+    m_chaptersTitle->setVisible(!m_chapters.isEmpty());
+    m_chapterList->setVisible(!m_chapters.isEmpty());
+    refreshOverview();
 }
 
 void WorkbookPage::setNotice(const QString& notice) {
@@ -215,6 +296,13 @@ void WorkbookPage::refreshOverview() {
         }
         html += QStringLiteral("</p>");
     }
+    const int row = m_chapterList->currentRow();
+    m_chapterList->clear();
+    for (const ChapterOverview& o : ChapterOverviews(m_chapters, m_session->progress(), m_session->today())) {
+        auto* entry = new QListWidgetItem(ChapterLine(o), m_chapterList);
+        entry->setData(Qt::UserRole, o.chapter);
+    }
+    if (m_chapterList->count() > 0) m_chapterList->setCurrentRow(std::clamp(row, 0, m_chapterList->count() - 1));
     const ProgressSummary any = m_session->summary(Exercise::IrregularForms);
     html += QStringLiteral("<p>Dny procvičování v řadě: %1</p>").arg(any.daysInARow);
     m_summary->setText(html);
@@ -234,6 +322,12 @@ void WorkbookPage::startExercise(Exercise exercise) {
     if (exercise != Exercise::Tenses && m_group->currentIndex() > 0)
         only = m_patterns.value(m_group->currentIndex() - 1).verbs;
     m_session->start(exercise, only);
+    m_saveError->clear();
+    showItem();
+}
+
+void WorkbookPage::startChapter(const QString& chapter) {
+    m_session->startChapter(chapter);
     m_saveError->clear();
     showItem();
 }
@@ -268,10 +362,14 @@ void WorkbookPage::showItem() {
     m_stack->setCurrentIndex(1);
     m_checked = false;
     m_verdict->clear();
+    m_why->clear();
     m_links->clear();
+    m_task->clear();
+    for (QPushButton* option : m_options) option->hide();
     if (m_speaker)
         m_speaker->hide();
     m_checkButton->setText(QStringLiteral("Zkontrolovat"));
+    m_checkButton->show();
     if (!m_session->hasCurrent()) {
         m_counter->clear();
         m_prompt->setText(m_session->sessionSize() == 0
@@ -292,8 +390,26 @@ void WorkbookPage::showItem() {
     const WorkbookItem& item = m_session->current();
     m_counter->setText(QStringLiteral("Otázka %1 z %2").arg(m_session->position() + 1).arg(m_session->sessionSize()));
     m_prompt->setText(item.prompt);
+    const bool choice = item.chapterItem && item.chapterItem->kind == ExerciseKind::Choice;
+    if (item.chapterItem) {
+        const ChapterItem& c = *item.chapterItem;
+        m_task->setText(QStringLiteral("%1:").arg(TaskOf(c.kind)));
+        m_prompt->setAccessibleName(QStringLiteral("%1: %2").arg(TaskOf(c.kind), c.text));
+        for (int i = 0; i < kMaxOptions; ++i) {
+            const bool used = choice && i < c.options.size();
+            m_options[i]->setVisible(used);
+            m_options[i]->setEnabled(true);
+            if (!used) continue;
+            // Alt and the number choose; so do Tab and Space or Enter.
+            m_options[i]->setText(QStringLiteral("&%1  %2").arg(i + 1).arg(c.options[i]));
+            m_options[i]->setProperty("answer", c.options[i]);
+            m_options[i]->setAccessibleName(QStringLiteral("Možnost %1: %2").arg(i + 1).arg(c.options[i]));
+        }
+    } else {
+        m_prompt->setAccessibleName(item.prompt);
+    }
     for (int i = 0; i < kMaxBlanks; ++i) {
-        const bool used = i < item.blanks.size();
+        const bool used = !choice && i < item.blanks.size();
         m_blankLabels[i]->setVisible(used);
         m_blanks[i]->setVisible(used);
         m_blanks[i]->clear();
@@ -303,7 +419,11 @@ void WorkbookPage::showItem() {
             m_blanks[i]->setAccessibleName(item.blanks[i].label);
         }
     }
-    m_blanks[0]->setFocus();
+    // A choice is checked as it is made: no button for it.
+    m_checkButton->setVisible(!choice);
+    if (choice) m_options[0]->setFocus();
+    else m_blanks[0]->setFocus();
+    announce(m_task->text().isEmpty() ? item.prompt : m_task->text() + QLatin1Char(' ') + item.prompt);
 }
 
 void WorkbookPage::checkOrGoOn() {
@@ -316,16 +436,86 @@ void WorkbookPage::checkOrGoOn() {
         showItem();
         return;
     }
+    const WorkbookItem& item = m_session->current();
+    if (item.chapterItem && item.chapterItem->kind == ExerciseKind::Choice) {
+        // Enter on an option chooses it; elsewhere it waits for a choice.
+        auto* option = qobject_cast<QPushButton*>(focusWidget());
+        if (m_options.contains(option)) checkAnswers({option->property("answer").toString()});
+        else announce(QStringLiteral("Vyberte jednu z možností."));
+        return;
+    }
     QStringList answers;
-    for (int i = 0; i < m_session->current().blanks.size(); ++i) answers << m_blanks[i]->text();
-    const CheckedAnswer answer = m_session->check(answers);
-    m_checked = true;
-    if (!answer.saveError.isEmpty())
-        m_saveError->setText(QStringLiteral("Postup se nepodařilo uložit: ") + answer.saveError);
-    showVerdict(answer);
+    for (int i = 0; i < std::min<qsizetype>(item.blanks.size(), kMaxBlanks); ++i) answers << m_blanks[i]->text();
+    checkAnswers(answers);
 }
 
-void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
+void WorkbookPage::checkAnswers(const QStringList& answers) {
+    const CheckedAnswer answer = m_session->check(answers);
+    m_checked = true;
+    m_checkButton->show();
+    if (!answer.saveError.isEmpty())
+        m_saveError->setText(QStringLiteral("Postup se nepodařilo uložit: ") + answer.saveError);
+    const QString spoken = m_session->current().chapterItem ? showChapterVerdict(answer) : showVerdict(answer);
+    if (m_speaker) {
+        m_speaker->updateAvailability();
+        m_speaker->show();
+    }
+    for (QLineEdit* edit : m_blanks) edit->setReadOnly(true);
+    m_checkButton->setText(QStringLiteral("Další"));
+    announce(spoken);
+    // A chosen option is disabled with the others: "Další" takes the focus.
+    if (m_options.contains(qobject_cast<QPushButton*>(focusWidget()))) m_checkButton->setFocus();
+    for (QPushButton* option : m_options) option->setEnabled(false);
+}
+
+QString WorkbookPage::showChapterVerdict(const CheckedAnswer& answer) {
+    const ChapterItem& c = *m_session->current().chapterItem;
+    QString html, spoken;
+    if (answer.right) {
+        html = QStringLiteral("<b style=\"color:#007000\">Správně.</b>");
+        spoken = QStringLiteral("Správně.");
+    } else {
+        html = answer.typo ? QStringLiteral("<b style=\"color:#a06000\">Překlep.</b>")
+                           : QStringLiteral("<b style=\"color:#c00000\">Chyba.</b>");
+        spoken = answer.typo ? QStringLiteral("Překlep.") : QStringLiteral("Chyba.");
+        const bool several = answer.gaps.size() > 1;
+        for (qsizetype i = 0; i < answer.gaps.size(); ++i) {
+            const GapCheck& gap = answer.gaps[i];
+            const QString label = several ? QStringLiteral("%1. mezera: ").arg(i + 1) : QString();
+            const QString right = QStringLiteral("<b>%1</b>").arg(gap.right.toHtmlEscaped());
+            switch (gap.verdict) {
+            case GapVerdict::Right:
+                html += QStringLiteral("<br>%1<span style=\"color:#007000\">správně</span> (%2)").arg(label, right);
+                break;
+            case GapVerdict::Typo:
+                html += QStringLiteral("<br>%1napsáno: %2 – Překlep? Správně: %3")
+                            .arg(label, MarkedAnswer(answer.blanks.value(i)), right);
+                spoken += QStringLiteral(" %1Překlep? Správně: %2").arg(label, gap.right);
+                break;
+            case GapVerdict::Wrong:
+            case GapVerdict::Empty:
+                html += QStringLiteral("<br>%1napsáno: %2, správně: %3")
+                            .arg(label, MarkedAnswer(answer.blanks.value(i)), right);
+                spoken += QStringLiteral(" %1Správně: %2").arg(label, gap.right);
+                break;
+            }
+        }
+        if (several || c.kind == ExerciseKind::Gap)
+            html += QStringLiteral("<br>Celá věta: <i>%1</i>").arg(RightSentence(c).toHtmlEscaped());
+    }
+    m_verdict->setText(html);
+    if (!answer.why.isEmpty()) {
+        m_why->setText(answer.why);
+        spoken += QLatin1Char(' ') + answer.why;
+    }
+    if (!answer.rule.page.isEmpty()) {
+        m_links->setText(QStringLiteral("<a href=\"%1\">Pravidlo</a>").arg(RuleLink(answer.rule).toHtmlEscaped()));
+        m_links->setAccessibleName(QStringLiteral("Pravidlo: odkaz na výklad"));
+    }
+    return spoken;
+}
+
+QString WorkbookPage::showVerdict(const CheckedAnswer& answer) {
     const WorkbookItem& item = m_session->current();
     QString html, spoken;
     if (answer.right) {
@@ -361,13 +551,7 @@ void WorkbookPage::showVerdict(const CheckedAnswer& answer) {
         spoken += QLatin1Char(' ') + answer.note;
     }
     m_verdict->setText(html);
-    if (m_speaker) {
-        m_speaker->updateAvailability();
-        m_speaker->show();
-    }
-    for (QLineEdit* edit : m_blanks) edit->setReadOnly(true);
-    m_checkButton->setText(QStringLiteral("Další"));
-    announce(spoken);
+    return spoken;
 }
 
 bool WorkbookPage::focusNextEmptyBlank() {

@@ -6,6 +6,7 @@
 // progress, and the exercise view that asks one item at a time. Keyboard
 // first: Enter checks, Enter again goes on, Escape goes back to the overview.
 
+#include "ChapterExercises.h"
 #include "VerbPatterns.h"
 #include "WorkbookSession.h"
 
@@ -16,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QHBoxLayout;
 class QStackedWidget;
@@ -39,11 +41,17 @@ public:
     void setSpeechEngine(SpeechEngine& engine);
     SpeakerButton* answerSpeaker() const { return m_speaker; }
 
+    // The grammar chapters whose exercises the overview lists with the share
+    // learnt (their items are the session's Exercise::Chapter items).
+    void setChapters(QList<ChapterFile> chapters);
+
     // Shown above the overview, e.g. that a damaged progress file was set aside.
     void setNotice(const QString& notice);
 
     void showOverview();
     void startExercise(Exercise exercise);
+    // A session of one grammar chapter's exercises (its file name, "articles").
+    void startChapter(const QString& chapter);
     void repeatMistakes();
     // Asks before forgetting every answer.
     void startAgain();
@@ -54,6 +62,8 @@ signals:
     void irregularRowRequested(const QString& verb);
     void conjugationRequested(const QString& verb);
     void tenseRequested(int tenseCode);
+    // The link "Pravidlo" after a wrong answer to a chapter's item.
+    void ruleRequested(const RulePlace& place);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,7 +74,10 @@ private:
     void refreshOverview();
     void showItem();
     void checkOrGoOn();
-    void showVerdict(const CheckedAnswer& answer);
+    void checkAnswers(const QStringList& answers);
+    // Both show the verdict and return what is announced.
+    QString showChapterVerdict(const CheckedAnswer& answer);
+    QString showVerdict(const CheckedAnswer& answer);
     // Enter before the check: the next empty field takes the focus, unless
     // the focus is in the last field or every field is filled.
     bool focusNextEmptyBlank();
@@ -80,14 +93,20 @@ private:
     QLabel* m_summary = nullptr;
     QComboBox* m_group = nullptr;
     QPushButton* m_mistakesButton = nullptr;
+    QList<ChapterFile> m_chapters;
+    QLabel* m_chaptersTitle = nullptr;
+    QListWidget* m_chapterList = nullptr;
 
     QLabel* m_counter = nullptr;
+    QLabel* m_task = nullptr; // a chapter item's task: "Doplňte", "Vyberte", …
     QLabel* m_prompt = nullptr;
+    QList<QPushButton*> m_options; // a choice item's options
     QList<QLabel*> m_blankLabels;
     QList<QLineEdit*> m_blanks;
     QLabel* m_verdict = nullptr;
     QHBoxLayout* m_verdictRow = nullptr;
     SpeakerButton* m_speaker = nullptr;
+    QLabel* m_why = nullptr; // a chapter item's explanation after a wrong answer
     QLabel* m_links = nullptr;
     QLabel* m_saveError = nullptr;
     QPushButton* m_checkButton = nullptr;
